@@ -1,0 +1,5 @@
+#pragma once
+
+namespace Orvane::Pitchhaven::Proto {}
+
+namespace Proto = Orvane::Pitchhaven::Proto;
