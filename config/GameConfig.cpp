@@ -2,7 +2,7 @@
 
 #include "config/Deployment.h"
 
-#include "Auth.pb.h"
+#include "proto/Messages.h"
 
 #include <map>
 #include <stdexcept>
@@ -10,17 +10,13 @@
 namespace Config {
 namespace {
 
-namespace Wire = com::orvane::pitchhaven::proto::auth;
-
 GameType selectedEdition = GameType::Tirn;
 
-QDateTime Midnight(int year, int month, int day)
-{
+QDateTime Midnight(int year, int month, int day) {
     return QDate(year, month, day).startOfDay(Qt::UTC);
 }
 
-GameConfigSettings DeployedSettings(GameType edition)
-{
+GameConfigSettings DeployedSettings(GameType edition) {
     using Deployment::Value;
     const QString name = EditionName(edition).toLower();
 
@@ -40,10 +36,9 @@ GameConfigSettings DeployedSettings(GameType edition)
     return settings;
 }
 
-GameConfigSettings TirnSettings()
-{
+GameConfigSettings TirnSettings() {
     GameConfigSettings settings = DeployedSettings(GameType::Tirn);
-    settings.protoGameType = Wire::TIRN;
+    settings.protoGameType = Proto::Auth::TIRN;
     settings.ShopPackagesPrefix = "tirn_";
     settings.SpritePowerName = "TirnPowerIcon";
     settings.MethodToRenderPoints = "SetPointsTirn";
@@ -52,10 +47,9 @@ GameConfigSettings TirnSettings()
     return settings;
 }
 
-GameConfigSettings TalsenaSettings()
-{
+GameConfigSettings TalsenaSettings() {
     GameConfigSettings settings = DeployedSettings(GameType::Talsena);
-    settings.protoGameType = Wire::TALSENA;
+    settings.protoGameType = Proto::Auth::TALSENA;
     settings.SpritePowerName = "Power_final";
     settings.LiveBonusDistanceFromScoreBoard = 135;
     settings.MethodToRenderPoints = "SetPctTalsena";
@@ -64,11 +58,10 @@ GameConfigSettings TalsenaSettings()
     return settings;
 }
 
-GameConfigSettings DrovalineSettings()
-{
+GameConfigSettings DrovalineSettings() {
     GameConfigSettings settings = DeployedSettings(GameType::Drovaline);
     settings.VersionType = "Beta";
-    settings.protoGameType = Wire::DROVALINE;
+    settings.protoGameType = Proto::Auth::DROVALINE;
     settings.ShopPackagesPrefix = "drovaline_";
     settings.SpritePowerName = "DrovalinePowerIcon";
     settings.MethodToRenderPoints = "SetPointsTirn";
@@ -83,35 +76,30 @@ GameConfigSettings DrovalineSettings()
 
 using Table = std::map<GameType, GameConfigSettings>;
 
-Table BuildTable()
-{
+Table BuildTable() {
     return {{GameType::Tirn, TirnSettings()},
             {GameType::Talsena, TalsenaSettings()},
             {GameType::Drovaline, DrovalineSettings()}};
 }
 
-Table& GameSettings()
-{
+Table& GameSettings() {
     static Table table = BuildTable();
     return table;
 }
 
 } // namespace
 
-void GameConfig::SelectEdition(GameType edition)
-{
+void GameConfig::SelectEdition(GameType edition) {
     selectedEdition = edition;
     for (const auto& [key, settings] : BuildTable())
         GameSettings().at(key) = settings;
 }
 
-GameType GameConfig::Edition()
-{
+GameType GameConfig::Edition() {
     return selectedEdition;
 }
 
-const GameConfigSettings& GameConfig::GetSettings(GameType edition)
-{
+const GameConfigSettings& GameConfig::GetSettings(GameType edition) {
     const auto entry = GameSettings().find(edition);
     if (entry == GameSettings().end())
         throw std::out_of_range("Game type configuration not found.");

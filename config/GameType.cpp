@@ -4,8 +4,7 @@
 
 namespace Config {
 
-QString EditionName(GameType edition)
-{
+QString EditionName(GameType edition) {
     switch (edition) {
     case GameType::Tirn:
         return "Tirn";

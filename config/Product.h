@@ -5,18 +5,15 @@
 /// How the running edition presents itself to players and to the stores.
 namespace Config::Product {
 
-inline QString Name()
-{
+inline QString Name() {
     return EditionName(GameConfig::Edition());
 }
 
-inline QString Version()
-{
+inline QString Version() {
     return QStringLiteral("1.0.0");
 }
 
-inline QString PackageId()
-{
+inline QString PackageId() {
     return "com.orvane." + Name().toLower();
 }
 

@@ -4,8 +4,7 @@
 
 namespace Platform {
 
-void Journal::Record(const QString& entry)
-{
+void Journal::Record(const QString& entry) {
     constexpr qsizetype kEntriesKept = 1000;
 
     Engine::Log::Info("{0}: {1}", _service, entry);

@@ -12,14 +12,12 @@ namespace {
 
 std::atomic<Services*> current = nullptr;
 
-QString DataFile(const Services::Options& options, const QString& name)
-{
+QString DataFile(const Services::Options& options, const QString& name) {
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/pitchhaven/" +
            options.productName.toLower() + '/' + name;
 }
 
-std::unique_ptr<CredentialStore> MakeCredentialStore(const Services::Options& options, const QString& deviceId)
-{
+std::unique_ptr<CredentialStore> MakeCredentialStore(const Services::Options& options, const QString& deviceId) {
     // The keyring outlives the data folder; naming the device keeps a fresh installation from inheriting a sign-in.
     const QString service = QString("%1 (%2)").arg(options.productName, deviceId);
     if (options.sandboxed)
@@ -30,102 +28,90 @@ std::unique_ptr<CredentialStore> MakeCredentialStore(const Services::Options& op
 } // namespace
 
 Services::Services(const Options& options)
-    : prefs(DataFile(options, "prefs.json")), deviceStorage(DataFile(options, "device.json")), device(deviceStorage),
-      credentials(MakeCredentialStore(options, device.UniqueId())), clipboard(options.sandboxed),
-      browser(options.sandboxed), picker(options.sandboxed), store(deviceStorage), ads(network, options.adRewardUrl),
-      gameServices(device.UniqueId())
-{
+    : prefs(DataFile(options, "prefs.json")),
+      deviceStorage(DataFile(options, "device.json")),
+      device(deviceStorage),
+      credentials(MakeCredentialStore(options, device.UniqueId())),
+      clipboard(options.sandboxed),
+      browser(options.sandboxed),
+      picker(options.sandboxed),
+      store(deviceStorage),
+      ads(network, options.adRewardUrl),
+      gameServices(device.UniqueId()) {
     if (current)
         throw std::logic_error("The platform services exist already.");
     current = this;
     OnCreated.Raise();
 }
 
-Services::~Services()
-{
+Services::~Services() {
     current = nullptr;
 }
 
-Services& Services::Current()
-{
+Services& Services::Current() {
     Services* services = current;
     if (!services)
         throw std::logic_error("The platform services do not exist.");
     return *services;
 }
 
-KeyValueStore& Prefs()
-{
+KeyValueStore& Prefs() {
     return Services::Current().prefs;
 }
 
-CredentialStore& Credentials()
-{
+CredentialStore& Credentials() {
     return *Services::Current().credentials;
 }
 
-HttpClient& Http()
-{
+HttpClient& Http() {
     return Services::Current().network;
 }
 
-TcpClient& Tcp()
-{
+TcpClient& Tcp() {
     return Services::Current().network;
 }
 
-DeviceService& Device()
-{
+DeviceService& Device() {
     return Services::Current().device;
 }
 
-ClipboardService& Clipboard()
-{
+ClipboardService& Clipboard() {
     return Services::Current().clipboard;
 }
 
-BrowserService& Browser()
-{
+BrowserService& Browser() {
     return Services::Current().browser;
 }
 
-FilePicker& Picker()
-{
+FilePicker& Picker() {
     return Services::Current().picker;
 }
 
-StoreService& Store()
-{
+StoreService& Store() {
     return Services::Current().store;
 }
 
-RewardedVideoService& Ads()
-{
+RewardedVideoService& Ads() {
     return Services::Current().ads;
 }
 
-GameServicesAccount& GameServices()
-{
+GameServicesAccount& GameServices() {
     return Services::Current().gameServices;
 }
 
-PushService& Push()
-{
+PushService& Push() {
     return Services::Current().push;
 }
 
-AnalyticsService& Analytics()
-{
+AnalyticsService& Analytics() {
     return Services::Current().analytics;
 }
 
-AttributionService& Attribution()
-{
+AttributionService& Attribution() {
     return Services::Current().attribution;
 }
 
-CrashReporter& Crashes()
-{
+CrashReporter& Crashes() {
     return Services::Current().crashes;
 }
 

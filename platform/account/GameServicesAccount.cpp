@@ -2,8 +2,7 @@
 
 namespace Platform {
 
-QString NameOf(SignInStatus status)
-{
+QString NameOf(SignInStatus status) {
     switch (status) {
     case SignInStatus::Success:
         return "Success";

@@ -11,8 +11,7 @@ class LocalGameServices final : public GameServicesAccount {
 public:
     explicit LocalGameServices(const QString& deviceId) : _playerId("player-" + deviceId) {}
 
-    void Authenticate(Completion onDone) override
-    {
+    void Authenticate(Completion onDone) override {
         if (_answer)
             onDone(*_answer, _answer == SignInStatus::Success ? _playerId : QString());
     }

@@ -8,8 +8,7 @@ namespace Platform {
 
 LocalPush::LocalPush() : _token(QUuid::createUuid().toString(QUuid::Id128)) {}
 
-void LocalPush::SubscribeToTopic(const QString& topic)
-{
+void LocalPush::SubscribeToTopic(const QString& topic) {
     if (Topics().isEmpty())
         Engine::Dispatcher::Post(this, [this] { OnTokenReceived.Raise(_token); });
     _topics.Record(topic);

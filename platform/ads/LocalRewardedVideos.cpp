@@ -9,27 +9,23 @@
 
 namespace Platform {
 
-void LocalRewardedVideos::Initialize(const QString& appKey)
-{
+void LocalRewardedVideos::Initialize(const QString& appKey) {
     _hasAppKey = !appKey.isEmpty();
     if (!std::exchange(_initialized, true))
         Engine::Dispatcher::Post(this, [this] { OnInitialized.Raise(); });
 }
 
-void LocalRewardedVideos::ValidateIntegration()
-{
+void LocalRewardedVideos::ValidateIntegration() {
     Engine::Log::Info("Rewarded videos: placeholders only; application key {0}; rewards go to {1}",
                       _hasAppKey ? "set" : "not set", QUrl(_rewardUrl).host());
 }
 
-void LocalRewardedVideos::LoadVideo()
-{
+void LocalRewardedVideos::LoadVideo() {
     _loaded = _initialized;
     UpdateAvailability();
 }
 
-void LocalRewardedVideos::ShowVideo(const QString& placement)
-{
+void LocalRewardedVideos::ShowVideo(const QString& placement) {
     if (_playback != Playback::Idle)
         return;
     if (!_available) {
@@ -43,8 +39,7 @@ void LocalRewardedVideos::ShowVideo(const QString& placement)
     OnOpened.Raise();
 }
 
-void LocalRewardedVideos::CompleteVideo()
-{
+void LocalRewardedVideos::CompleteVideo() {
     if (!IsPlaying())
         return;
 
@@ -59,20 +54,17 @@ void LocalRewardedVideos::CompleteVideo()
     });
 }
 
-void LocalRewardedVideos::AbandonVideo()
-{
+void LocalRewardedVideos::AbandonVideo() {
     if (IsPlaying())
         Close();
 }
 
-void LocalRewardedVideos::SimulateInventory(bool hasVideos)
-{
+void LocalRewardedVideos::SimulateInventory(bool hasVideos) {
     _hasVideos = hasVideos;
     UpdateAvailability();
 }
 
-QString LocalRewardedVideos::NotificationUrl(const QString& placement) const
-{
+QString LocalRewardedVideos::NotificationUrl(const QString& placement) const {
     QUrl url(_rewardUrl);
     QUrlQuery query(url);
     // QUrlQuery leaves "+" and "%" as they are, and a server would decode them.
@@ -87,21 +79,18 @@ QString LocalRewardedVideos::NotificationUrl(const QString& placement) const
     return url.toString(QUrl::FullyEncoded);
 }
 
-void LocalRewardedVideos::SetPlayback(Playback playback)
-{
+void LocalRewardedVideos::SetPlayback(Playback playback) {
     _playback = playback;
     OnPlaybackChanged.Raise();
 }
 
-void LocalRewardedVideos::UpdateAvailability()
-{
+void LocalRewardedVideos::UpdateAvailability() {
     const bool available = _loaded && _hasVideos;
     if (std::exchange(_available, available) != available)
         (available ? OnVideoAvailable : OnVideoUnavailable).Raise();
 }
 
-void LocalRewardedVideos::Close()
-{
+void LocalRewardedVideos::Close() {
     SetPlayback(Playback::Idle);
     OnClosed.Raise();
 }

@@ -8,14 +8,12 @@
 
 namespace Platform::Cultures {
 
-std::optional<QLocale> Find(const QString& name)
-{
+std::optional<QLocale> Find(const QString& name) {
     const QLocale culture(name);
     return culture.language() == QLocale::C ? std::nullopt : std::optional(culture);
 }
 
-QString MonthDayPattern(const QLocale& culture)
-{
+QString MonthDayPattern(const QLocale& culture) {
     UErrorCode status = U_ZERO_ERROR;
     const std::unique_ptr<icu::DateTimePatternGenerator> generator(
         icu::DateTimePatternGenerator::createInstance(icu::Locale(culture.name().toLatin1().constData()), status));
@@ -27,14 +25,12 @@ QString MonthDayPattern(const QLocale& culture)
     return QString::fromUtf16(pattern.getBuffer(), pattern.length()).replace("LLLL", "MMMM");
 }
 
-QString SystemLanguageName()
-{
+QString SystemLanguageName() {
     const QLocale system(QLocale::system().uiLanguages().value(0));
     return QLocale::languageToString(system.language() == QLocale::C ? QLocale::English : system.language());
 }
 
-QString ToAlpha3(const QString& alpha2)
-{
+QString ToAlpha3(const QString& alpha2) {
     const QByteArray code = alpha2.toUpper().toLatin1();
     QString alpha3 = QString::fromLatin1(icu::Locale("und", code.constData()).getISO3Country());
     if (code.size() != 2 || alpha3.isEmpty())

@@ -7,8 +7,7 @@
 
 namespace Platform {
 
-void DesktopBrowser::Open(const QString& link)
-{
+void DesktopBrowser::Open(const QString& link) {
     const QUrl url(link);
     if (!url.isValid() || !QStringList{"http", "https", "mailto"}.contains(url.scheme())) {
         Engine::Log::Warning("Refused to open \"{0}\", which is no web or e-mail address", link);

@@ -5,13 +5,11 @@
 
 namespace Platform {
 
-QString DesktopClipboard::Text() const
-{
+QString DesktopClipboard::Text() const {
     return _sandboxed ? _sandboxText : QGuiApplication::clipboard()->text();
 }
 
-void DesktopClipboard::SetText(const QString& text)
-{
+void DesktopClipboard::SetText(const QString& text) {
     if (_sandboxed)
         _sandboxText = text;
     else

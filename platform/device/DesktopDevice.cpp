@@ -11,8 +11,7 @@ constexpr auto kUniqueIdKey = "UniqueId";
 
 } // namespace
 
-DesktopDevice::DesktopDevice(KeyValueStore& storage) : _uniqueId(storage.GetString(kUniqueIdKey))
-{
+DesktopDevice::DesktopDevice(KeyValueStore& storage) : _uniqueId(storage.GetString(kUniqueIdKey)) {
     if (!_uniqueId.isEmpty())
         return;
     _uniqueId = QUuid::createUuid().toString(QUuid::Id128);

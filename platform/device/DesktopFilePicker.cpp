@@ -2,8 +2,7 @@
 
 namespace Platform {
 
-void DesktopFilePicker::PickFile(const QStringList& mimeTypes, QObject* owner, Completion onPicked)
-{
+void DesktopFilePicker::PickFile(const QStringList& mimeTypes, QObject* owner, Completion onPicked) {
     // There is one dialog, so an earlier request counts as cancelled.
     Answer({});
 
@@ -14,8 +13,7 @@ void DesktopFilePicker::PickFile(const QStringList& mimeTypes, QObject* owner, C
         OnDialogWanted.Raise(mimeTypes);
 }
 
-void DesktopFilePicker::Answer(const QString& path)
-{
+void DesktopFilePicker::Answer(const QString& path) {
     const Completion onPicked = std::exchange(_onPicked, nullptr);
     if (onPicked && _owner)
         onPicked(path);

@@ -11,8 +11,8 @@ namespace Platform::Pictures {
 namespace {
 
 /// Runs `read` on a reader that is tied to the format of the data's signature.
-template <typename Read> auto WithReader(const QByteArray& bytes, Read read)
-{
+template <typename Read>
+auto WithReader(const QByteArray& bytes, Read read) {
     using Result = std::invoke_result_t<Read, QImageReader&>;
 
     const bool isPng = bytes.startsWith("\x89PNG\r\n\x1a\n");
@@ -28,21 +28,18 @@ template <typename Read> auto WithReader(const QByteArray& bytes, Read read)
 
 } // namespace
 
-QSize SizeOf(const QByteArray& bytes)
-{
+QSize SizeOf(const QByteArray& bytes) {
     return WithReader(bytes, [](QImageReader& reader) { return reader.size(); });
 }
 
-QImage Decode(const QByteArray& bytes, int maxSide)
-{
+QImage Decode(const QByteArray& bytes, int maxSide) {
     const QSize size = SizeOf(bytes);
     if (size.isEmpty() || size.width() > maxSide || size.height() > maxSide)
         return {};
     return WithReader(bytes, [](QImageReader& reader) { return reader.read(); });
 }
 
-QByteArray ReadFile(const QString& path)
-{
+QByteArray ReadFile(const QString& path) {
     constexpr qint64 kMaxFileBytes = qint64{64} * 1024 * 1024;
 
     if (!QFileInfo(path).isFile())

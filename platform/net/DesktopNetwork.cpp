@@ -19,14 +19,12 @@ using Completion = HttpClient::Completion;
 class Transfer final : public QObject {
 public:
     Transfer(QObject& context, std::chrono::milliseconds timeLimit, Completion onDone)
-        : QObject(&context), _onDone(std::move(onDone))
-    {
+        : QObject(&context), _onDone(std::move(onDone)) {
         QTimer::singleShot(timeLimit, this, [this] { Fail("The time limit has passed"); });
     }
 
     /// Takes ownership of `source`, whose destruction ends the connection.
-    void ReadFrom(QIODevice* source, qsizetype maxBytes)
-    {
+    void ReadFrom(QIODevice* source, qsizetype maxBytes) {
         source->setParent(this);
         connect(source, &QIODevice::readyRead, this, [this, source, maxBytes] {
             _body += source->readAll();
@@ -39,8 +37,7 @@ public:
     void Fail(const QString& reason) { Report({.body = {}, .error = reason}); }
 
 private:
-    void Report(const HttpResult& result)
-    {
+    void Report(const HttpResult& result) {
         if (const Completion onDone = std::exchange(_onDone, nullptr)) {
             onDone(result);
             deleteLater();
@@ -51,14 +48,12 @@ private:
     QByteArray _body;
 };
 
-QNetworkAccessManager& AccessManager(QObject& context)
-{
+QNetworkAccessManager& AccessManager(QObject& context) {
     auto* manager = context.findChild<QNetworkAccessManager*>({}, Qt::FindDirectChildrenOnly);
     return manager ? *manager : *new QNetworkAccessManager(&context);
 }
 
-void Conclude(Transfer& transfer, const QNetworkReply& reply)
-{
+void Conclude(Transfer& transfer, const QNetworkReply& reply) {
     constexpr int kSuccessClass = 2;
     const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     // Qt's own text for a bad status quotes the whole address.
@@ -70,8 +65,7 @@ void Conclude(Transfer& transfer, const QNetworkReply& reply)
         transfer.Succeed();
 }
 
-void StartGet(QObject& context, const QUrl& url, std::chrono::milliseconds timeLimit, Completion onDone)
-{
+void StartGet(QObject& context, const QUrl& url, std::chrono::milliseconds timeLimit, Completion onDone) {
     auto* transfer = new Transfer(context, timeLimit, std::move(onDone));
     if (!url.isValid() || (url.scheme() != "http" && url.scheme() != "https")) {
         transfer->Fail("Not an http or https address");
@@ -85,8 +79,7 @@ void StartGet(QObject& context, const QUrl& url, std::chrono::milliseconds timeL
 }
 
 void StartRead(QObject& context, const QString& host, quint16 port, std::chrono::milliseconds timeLimit,
-               Completion onDone)
-{
+               Completion onDone) {
     auto* transfer = new Transfer(context, timeLimit, std::move(onDone));
     auto* socket = new QTcpSocket;
     transfer->ReadFrom(socket, TcpClient::kMaxReplyBytes);
@@ -99,8 +92,7 @@ void StartRead(QObject& context, const QString& host, quint16 port, std::chrono:
     socket->connectToHost(host, port, QIODevice::ReadOnly);
 }
 
-QByteArray Await(EventThread& thread, std::function<void(QObject&, Completion)> start)
-{
+QByteArray Await(EventThread& thread, std::function<void(QObject&, Completion)> start) {
     auto promise = std::make_shared<std::promise<HttpResult>>();
     auto future = promise->get_future();
     // The thread holds the only reference, so that the promise breaks when the thread ends first.
@@ -120,15 +112,13 @@ QByteArray Await(EventThread& thread, std::function<void(QObject&, Completion)> 
 
 } // namespace
 
-QByteArray DesktopNetwork::Get(const QString& url, std::chrono::milliseconds timeLimit)
-{
+QByteArray DesktopNetwork::Get(const QString& url, std::chrono::milliseconds timeLimit) {
     return Await(_thread, [url, timeLimit](QObject& context, Completion onDone) {
         StartGet(context, QUrl(url), timeLimit, std::move(onDone));
     });
 }
 
-void DesktopNetwork::GetAsync(const QString& url, QObject* owner, Completion onDone)
-{
+void DesktopNetwork::GetAsync(const QString& url, QObject* owner, Completion onDone) {
     const auto deliver = [owner = QPointer(owner), onDone = std::move(onDone)](const HttpResult& result) {
         Engine::Dispatcher::Post([owner, onDone, result] {
             if (owner)
@@ -138,8 +128,7 @@ void DesktopNetwork::GetAsync(const QString& url, QObject* owner, Completion onD
     _thread.Post([url, deliver](QObject& context) { StartGet(context, QUrl(url), kBackgroundTimeLimit, deliver); });
 }
 
-QByteArray DesktopNetwork::ReadAll(const QString& host, quint16 port, std::chrono::milliseconds timeLimit)
-{
+QByteArray DesktopNetwork::ReadAll(const QString& host, quint16 port, std::chrono::milliseconds timeLimit) {
     return Await(_thread, [host, port, timeLimit](QObject& context, Completion onDone) {
         StartRead(context, host, port, timeLimit, std::move(onDone));
     });

@@ -9,8 +9,7 @@
 namespace Platform {
 namespace {
 
-QJsonObject ReadOrSetAside(const QString& path)
-{
+QJsonObject ReadOrSetAside(const QString& path) {
     QFile file(path);
     if (!file.exists())
         return {};
@@ -27,8 +26,7 @@ QJsonObject ReadOrSetAside(const QString& path)
     return {};
 }
 
-void Write(const QString& path, const QJsonObject& values)
-{
+void Write(const QString& path, const QJsonObject& values) {
     QDir().mkpath(QFileInfo(path).absolutePath());
     QSaveFile file(path);
     const bool written = file.open(QIODevice::WriteOnly) && file.setPermissions(QFile::ReadOwner | QFile::WriteOwner) &&
@@ -40,61 +38,50 @@ void Write(const QString& path, const QJsonObject& values)
 } // namespace
 
 FileKeyValueStore::FileKeyValueStore(QString path)
-    : _path(std::move(path)), _values(ReadOrSetAside(_path)),
-      _writer([this](const std::stop_token& stop) { WriteChanges(stop); })
-{
-}
+    : _path(std::move(path)),
+      _values(ReadOrSetAside(_path)),
+      _writer([this](const std::stop_token& stop) { WriteChanges(stop); }) {}
 
-FileKeyValueStore::~FileKeyValueStore()
-{
+FileKeyValueStore::~FileKeyValueStore() {
     Save();
 }
 
-bool FileKeyValueStore::HasKey(const QString& key) const
-{
+bool FileKeyValueStore::HasKey(const QString& key) const {
     return !Get(key).isUndefined();
 }
 
-int FileKeyValueStore::GetInt(const QString& key, int fallback) const
-{
+int FileKeyValueStore::GetInt(const QString& key, int fallback) const {
     return Get(key).toInt(fallback);
 }
 
-QString FileKeyValueStore::GetString(const QString& key, const QString& fallback) const
-{
+QString FileKeyValueStore::GetString(const QString& key, const QString& fallback) const {
     return Get(key).toString(fallback);
 }
 
-void FileKeyValueStore::SetInt(const QString& key, int value)
-{
+void FileKeyValueStore::SetInt(const QString& key, int value) {
     Set(key, value);
 }
 
-void FileKeyValueStore::SetString(const QString& key, const QString& value)
-{
+void FileKeyValueStore::SetString(const QString& key, const QString& value) {
     Set(key, value);
 }
 
-void FileKeyValueStore::DeleteKey(const QString& key)
-{
+void FileKeyValueStore::DeleteKey(const QString& key) {
     // A JSON object drops the key that is given an undefined value.
     Set(key, QJsonValue::Undefined);
 }
 
-void FileKeyValueStore::Save()
-{
+void FileKeyValueStore::Save() {
     std::unique_lock lock(_mutex);
     _revisionChanged.wait(lock, [this, wanted = _revision] { return _writtenRevision >= wanted; });
 }
 
-QJsonValue FileKeyValueStore::Get(const QString& key) const
-{
+QJsonValue FileKeyValueStore::Get(const QString& key) const {
     const std::scoped_lock lock(_mutex);
     return _values.value(key);
 }
 
-void FileKeyValueStore::Set(const QString& key, const QJsonValue& value)
-{
+void FileKeyValueStore::Set(const QString& key, const QJsonValue& value) {
     const std::scoped_lock lock(_mutex);
     if (_values.value(key) == value)
         return;
@@ -103,8 +90,7 @@ void FileKeyValueStore::Set(const QString& key, const QJsonValue& value)
     _revisionChanged.notify_all();
 }
 
-void FileKeyValueStore::WriteChanges(const std::stop_token& stop)
-{
+void FileKeyValueStore::WriteChanges(const std::stop_token& stop) {
     std::unique_lock lock(_mutex);
     while (_revisionChanged.wait(lock, stop, [this] { return _writtenRevision != _revision; })) {
         const QJsonObject snapshot = _values;

@@ -13,14 +13,12 @@ constexpr std::chrono::seconds kKeyringTimeLimit{3};
 
 KeychainCredentialStore::KeychainCredentialStore(QString service) : _service(std::move(service)) {}
 
-KeychainCredentialStore::~KeychainCredentialStore()
-{
+KeychainCredentialStore::~KeychainCredentialStore() {
     if (_keyringUsable && _lastChange.valid())
         _lastChange.wait_for(kKeyringTimeLimit);
 }
 
-QString KeychainCredentialStore::Read(const QString& key)
-{
+QString KeychainCredentialStore::Read(const QString& key) {
     if (_secrets.contains(key) || !_keyringUsable)
         return _secrets.value(key);
 
@@ -32,8 +30,7 @@ QString KeychainCredentialStore::Read(const QString& key)
     return _secrets.value(key);
 }
 
-void KeychainCredentialStore::Write(const QString& key, const QString& secret)
-{
+void KeychainCredentialStore::Write(const QString& key, const QString& secret) {
     _secrets.insert(key, secret);
     if (!_keyringUsable)
         return;
@@ -44,15 +41,13 @@ void KeychainCredentialStore::Write(const QString& key, const QString& secret)
     });
 }
 
-void KeychainCredentialStore::Delete(const QString& key)
-{
+void KeychainCredentialStore::Delete(const QString& key) {
     _secrets.insert(key, {});
     if (_keyringUsable)
         _lastChange = Start(key, [](const QString& service) { return new QKeychain::DeletePasswordJob(service); });
 }
 
-std::future<QString> KeychainCredentialStore::Start(const QString& key, JobFactory makeJob)
-{
+std::future<QString> KeychainCredentialStore::Start(const QString& key, JobFactory makeJob) {
     const auto result = std::make_shared<std::promise<QString>>();
     auto future = result->get_future();
     _thread.Post([this, key, result, makeJob = std::move(makeJob)](QObject& context) {
@@ -72,8 +67,7 @@ std::future<QString> KeychainCredentialStore::Start(const QString& key, JobFacto
     return future;
 }
 
-void KeychainCredentialStore::GiveUpOnKeyring(const QString& reason)
-{
+void KeychainCredentialStore::GiveUpOnKeyring(const QString& reason) {
     if (_keyringUsable.exchange(false))
         Engine::Log::Warning("No usable keyring ({0}): the sign-in is kept for this run only", reason);
 }

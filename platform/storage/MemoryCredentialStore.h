@@ -16,8 +16,7 @@ public:
     void Delete(const QString& key) override { Secrets().remove(key); }
 
 private:
-    [[nodiscard]] QHash<QString, QString>& Secrets() const
-    {
+    [[nodiscard]] QHash<QString, QString>& Secrets() const {
         static QHash<QString, QHash<QString, QString>> secretsByService;
         return secretsByService[_service];
     }

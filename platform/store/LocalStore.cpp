@@ -16,14 +16,13 @@ namespace {
 constexpr auto kUnfinishedKey = "UnfinishedPurchases";
 
 /// The catalogue sells every id. The first entry whose text the id contains gives the price.
-StoreProduct CatalogueProduct(const QString& id)
-{
+StoreProduct CatalogueProduct(const QString& id) {
     struct Price {
         const char* idPart;
         int cents;
     };
-    constexpr std::array kPrices{Price{"shop_100", 9999},      Price{"shop_50", 4999}, Price{"shop_20", 1999},
-                                 Price{"shop_10", 999},        Price{"shop_5", 499},   Price{"bundle_starter", 299},
+    constexpr std::array kPrices{Price{"shop_100", 9999},   Price{"shop_50", 4999}, Price{"shop_20", 1999},
+                                 Price{"shop_10", 999},     Price{"shop_5", 499},   Price{"bundle_starter", 299},
                                  Price{"bundle_daily", 399}};
     constexpr int kDefaultCents = 799;
 
@@ -31,13 +30,11 @@ StoreProduct CatalogueProduct(const QString& id)
     return {.id = id, .priceInCents = price == kPrices.end() ? kDefaultCents : price->cents, .isoCurrencyCode = "EUR"};
 }
 
-QString ToText(const QJsonObject& object)
-{
+QString ToText(const QJsonObject& object) {
     return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
 }
 
-StorePurchase MakePurchase(const QString& productId, const QString& transactionId, bool redelivered)
-{
+StorePurchase MakePurchase(const QString& productId, const QString& transactionId, bool redelivered) {
     const QString payload = ToText({{"productId", productId}, {"purchaseToken", transactionId}});
     return {.product = CatalogueProduct(productId),
             .transactionId = transactionId,
@@ -47,8 +44,7 @@ StorePurchase MakePurchase(const QString& productId, const QString& transactionI
 
 } // namespace
 
-void LocalStore::Initialize(const QStringList& productIds)
-{
+void LocalStore::Initialize(const QStringList& productIds) {
     Engine::Dispatcher::Post(this, [this, productIds] {
         if (_outage) {
             OnInitializeFailed.Raise(StoreFailure::PurchasingUnavailable, "The store is out of service");
@@ -64,14 +60,12 @@ void LocalStore::Initialize(const QStringList& productIds)
     });
 }
 
-const StoreProduct* LocalStore::FindProduct(const QString& id) const
-{
+const StoreProduct* LocalStore::FindProduct(const QString& id) const {
     const auto product = std::ranges::find(_products, id, &StoreProduct::id);
     return product == _products.end() ? nullptr : &*product;
 }
 
-void LocalStore::InitiatePurchase(const QString& productId)
-{
+void LocalStore::InitiatePurchase(const QString& productId) {
     const StoreProduct* product = FindProduct(productId);
     if (!product) {
         ReportFailure(productId, StoreFailure::ProductUnavailable);
@@ -83,15 +77,13 @@ void LocalStore::InitiatePurchase(const QString& productId)
     }
 }
 
-void LocalStore::FinishPurchase(const QString& transactionId)
-{
+void LocalStore::FinishPurchase(const QString& transactionId) {
     QJsonObject purchases = Unfinished();
     purchases.remove(transactionId);
     SetUnfinished(purchases);
 }
 
-void LocalStore::ConfirmPurchase()
-{
+void LocalStore::ConfirmPurchase() {
     const std::optional<StoreProduct> product = CloseSheet();
     if (!product)
         return;
@@ -107,43 +99,36 @@ void LocalStore::ConfirmPurchase()
         this, [this, purchase = MakePurchase(product->id, transactionId, false)] { OnPurchased.Raise(purchase); });
 }
 
-void LocalStore::CancelPurchase()
-{
+void LocalStore::CancelPurchase() {
     if (const std::optional<StoreProduct> product = CloseSheet())
         ReportFailure(product->id, StoreFailure::UserCancelled);
 }
 
-QStringList LocalStore::UnfinishedTransactions() const
-{
+QStringList LocalStore::UnfinishedTransactions() const {
     return Unfinished().keys();
 }
 
-void LocalStore::ReportFailure(const QString& productId, StoreFailure failure)
-{
+void LocalStore::ReportFailure(const QString& productId, StoreFailure failure) {
     Engine::Dispatcher::Post(this, [this, productId, failure] { OnPurchaseFailed.Raise(productId, failure); });
 }
 
-std::optional<StoreProduct> LocalStore::CloseSheet()
-{
+std::optional<StoreProduct> LocalStore::CloseSheet() {
     std::optional<StoreProduct> product = std::exchange(_sheetProduct, std::nullopt);
     OnSheetChanged.Raise();
     return product;
 }
 
-void LocalStore::Redeliver()
-{
+void LocalStore::Redeliver() {
     const QJsonObject purchases = Unfinished();
     for (const QString& transactionId : purchases.keys())
         OnPurchased.Raise(MakePurchase(purchases.value(transactionId).toString(), transactionId, true));
 }
 
-QJsonObject LocalStore::Unfinished() const
-{
+QJsonObject LocalStore::Unfinished() const {
     return QJsonDocument::fromJson(_ledger.GetString(kUnfinishedKey).toUtf8()).object();
 }
 
-void LocalStore::SetUnfinished(const QJsonObject& purchases)
-{
+void LocalStore::SetUnfinished(const QJsonObject& purchases) {
     _ledger.SetString(kUnfinishedKey, ToText(purchases));
 }
 

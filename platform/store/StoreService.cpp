@@ -2,8 +2,7 @@
 
 namespace Platform {
 
-QString NameOf(StoreFailure failure)
-{
+QString NameOf(StoreFailure failure) {
     switch (failure) {
     case StoreFailure::PurchasingUnavailable:
         return "PurchasingUnavailable";

@@ -2,8 +2,7 @@
 
 namespace Platform {
 
-QString NameOf(DependencyStatus status)
-{
+QString NameOf(DependencyStatus status) {
     return status == DependencyStatus::Available ? "Available" : "Unavailable";
 }
 

@@ -4,13 +4,11 @@
 
 namespace Platform {
 
-void LocalAnalytics::CheckConsent()
-{
+void LocalAnalytics::CheckConsent() {
     Engine::Log::Info("Analytics: no consent is needed, since events stay on this device");
 }
 
-void LocalAnalytics::LogEvent(const QString& name, const std::vector<Parameter>& parameters)
-{
+void LocalAnalytics::LogEvent(const QString& name, const std::vector<Parameter>& parameters) {
     QString entry = name;
     for (const auto& [parameter, value] : parameters) {
         const int* number = std::get_if<int>(&value);

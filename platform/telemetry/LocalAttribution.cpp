@@ -2,8 +2,7 @@
 
 namespace Platform {
 
-void LocalAttribution::SendStandardEvent(StandardEvent event)
-{
+void LocalAttribution::SendStandardEvent(StandardEvent event) {
     switch (event) {
     case StandardEvent::Login:
         _events.Record("login");
@@ -17,13 +16,11 @@ void LocalAttribution::SendStandardEvent(StandardEvent event)
     }
 }
 
-void LocalAttribution::SendEvent(const QString& name, const QString& key, const QString& value)
-{
+void LocalAttribution::SendEvent(const QString& name, const QString& key, const QString& value) {
     _events.Record(name + ' ' + key + '=' + value);
 }
 
-void LocalAttribution::SendRevenue(const QString& name, const QString& isoCurrencyCode, double amount)
-{
+void LocalAttribution::SendRevenue(const QString& name, const QString& isoCurrencyCode, double amount) {
     _events.Record(name + ' ' + QString::number(amount) + ' ' + isoCurrencyCode);
 }
 

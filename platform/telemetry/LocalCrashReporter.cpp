@@ -4,8 +4,7 @@
 
 namespace Platform {
 
-void LocalCrashReporter::SetCustomKey(const QString& key, const QString& value)
-{
+void LocalCrashReporter::SetCustomKey(const QString& key, const QString& value) {
     if (std::exchange(_keys[key], value) != value)
         Engine::Log::Info("Crash key: {0}={1}", key, value);
 }
