@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace Engine {
+
+/// A synchronous notification on the main thread. Handlers run in subscription order over a snapshot, and a
+/// subscription ends with its owner. An exception stops the later handlers and reaches the raiser.
+template <class... Args>
+class Event {
+public:
+    /// `handler` is a callable or a method of `owner`. It takes the event's arguments, or none at all.
+    template <class Owner, class Handler>
+    void Subscribe(Owner* owner, Handler handler) {
+        auto call = [owner, handler = std::move(handler)]([[maybe_unused]] Args... args) mutable {
+            if constexpr (!std::is_member_function_pointer_v<Handler>) {
+                (void)owner;
+                if constexpr (std::is_invocable_v<Handler&, Args...>)
+                    handler(args...);
+                else
+                    handler();
+            } else if constexpr (std::is_invocable_v<Handler, Owner*, Args...>) {
+                (owner->*handler)(args...);
+            } else {
+                (owner->*handler)();
+            }
+        };
+        Unsubscribe(nullptr);
+        _subscriptions.push_back(std::make_shared<Subscription>(Subscription{owner, std::move(call)}));
+    }
+
+    /// Ends every subscription of `owner`. A raise that is under way still reaches them.
+    void Unsubscribe(const QObject* owner) {
+        std::erase_if(_subscriptions, [owner](const auto& entry) { return !entry->owner || entry->owner == owner; });
+    }
+
+    void Clear() { _subscriptions.clear(); }
+
+    bool HasSubscribers() const {
+        return std::ranges::any_of(_subscriptions, [](const auto& entry) { return !entry->owner.isNull(); });
+    }
+
+    void Raise(Args... args) const {
+        const auto snapshot = _subscriptions;
+        for (const auto& entry : snapshot) {
+            if (entry->owner)
+                entry->call(args...);
+        }
+    }
+
+private:
+    struct Subscription {
+        QPointer<const QObject> owner;
+        std::function<void(Args...)> call;
+    };
+
+    std::vector<std::shared_ptr<Subscription>> _subscriptions;
+};
+
+/// Wraps a callback so that it does nothing once `owner` is gone. For callbacks that may outlive a screen.
+template <class Callback>
+auto Bind(const QObject* owner, Callback callback) {
+    return [alive = QPointer<const QObject>(owner), callback = std::move(callback)](auto&&... args) {
+        if (!alive)
+            return;
+        if constexpr (std::is_invocable_v<const Callback&, decltype(args)...>)
+            callback(std::forward<decltype(args)>(args)...);
+        else
+            callback();
+    };
+}
+
+} // namespace Engine

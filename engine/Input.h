@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QPointF>
+#include <QSet>
+
+class QEvent;
+class QQuickWindow;
+
+namespace Engine {
+
+/// Keys and the pointer as a frame sees them, whichever control they went to. A press or release counts for exactly
+/// one frame. Keys that type are left out while a text field has the focus.
+class Input {
+public:
+    static bool KeyDown(Qt::Key key) { return _keysDown.contains(key); }
+    static bool KeyHeld(Qt::Key key) { return _keysHeld.contains(key); }
+    static bool PointerDown() { return _pointerDown; }
+    static bool PointerUp() { return _pointerUp; }
+    static bool PointerHeld() { return _pointerHeld; }
+
+    /// In the window's coordinates: `item->mapFromScene` takes it to an item's.
+    static QPointF PointerPosition() { return _pointerPosition; }
+
+private:
+    friend class Runtime;
+
+    static void Observe(const QEvent& event, const QQuickWindow& window);
+    static void EndFrame();
+    static void Reset();
+
+    static inline QSet<int> _keysDown;
+    static inline QSet<int> _keysHeld;
+    static inline QPointF _pointerPosition;
+    static inline bool _pointerDown = false;
+    static inline bool _pointerUp = false;
+    static inline bool _pointerHeld = false;
+};
+
+} // namespace Engine

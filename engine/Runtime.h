@@ -1,0 +1,98 @@
+#pragma once
+
+#include "engine/Event.h"
+
+#include <QHash>
+#include <QQmlComponent>
+#include <QRectF>
+#include <QUrl>
+
+#include <memory>
+#include <optional>
+
+class QQmlEngine;
+class QQuickItem;
+class QQuickWindow;
+
+namespace Engine {
+
+class AnimationClock;
+
+/// The window, its canvas and the frame loop. One exists at a time.
+class Runtime : public QObject {
+    Q_OBJECT
+
+public:
+    static constexpr double kCanvasWidth = 1080;
+    static constexpr double kMinimumCanvasHeight = 1920;
+
+    /// The window has gained or lost the focus.
+    static inline Event<bool> OnFocus;
+    /// The game has gone to the background (true), where no frames run, or has come back.
+    static inline Event<bool> OnPause;
+    /// Raised while every object still lives. Cancel here whatever a worker may be blocked in.
+    static inline Event<> OnShutdown;
+
+    /// Sets what Qt reads when the application object is made. Call it before that.
+    static void PrepareProcess();
+
+    static Runtime& Current();
+
+    Runtime();
+    ~Runtime() override;
+
+    QQuickWindow* Window() const { return _window.get(); }
+    QQmlEngine* Qml() const { return _qml.get(); }
+
+    /// 1080 units wide and 1920 or more high, scaled to the window and centred in it.
+    QQuickItem* Canvas() const { return _canvas; }
+    QQuickItem* SceneLayer() const { return _sceneLayer; }
+    QQuickItem* PersistentLayer() const { return _persistentLayer; }
+
+    /// In pixels.
+    QSizeF ScreenSize() const;
+
+    /// The part of the screen that is free of notches, in pixels from its bottom-left corner.
+    QRectF SafeArea() const;
+    void SetSafeArea(const QRectF& area) { _safeArea = area; }
+
+    /// The template of a QML file, compiled once.
+    QQmlComponent* Template(const QUrl& file, QQmlComponent::CompilationMode mode = QQmlComponent::PreferSynchronous);
+
+    /// Shows the window and runs frames in real time until it is closed or `Quit` is called.
+    int Run();
+
+    /// Runs the game logic of one frame. Qt draws what has changed afterwards.
+    void Step(double seconds);
+
+    void SetFocused(bool focused);
+    void SetPaused(bool paused);
+
+    void Quit();
+    bool IsQuitting() const { return _quitting; }
+
+signals:
+    void frameStarted();
+    void frameEnded();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void FitCanvas();
+
+    std::unique_ptr<AnimationClock> _animationClock;
+    std::unique_ptr<QQmlEngine> _qml;
+    std::unique_ptr<QQuickWindow> _window;
+    QQuickItem* _canvas;
+    QQuickItem* _sceneLayer;
+    QQuickItem* _persistentLayer;
+    QHash<QUrl, QQmlComponent*> _templates;
+    std::optional<QRectF> _safeArea;
+    bool _focused = true;
+    bool _paused = false;
+    bool _stepping = false;
+    bool _quitting = false;
+};
+
+} // namespace Engine

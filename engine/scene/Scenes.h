@@ -1,0 +1,73 @@
+#pragma once
+
+#include "engine/Event.h"
+#include "engine/async/PendingWork.h"
+
+#include <QQmlComponent>
+#include <QQuickItem>
+
+#include <optional>
+
+namespace Engine {
+
+struct Scene {
+    QString name;
+};
+
+/// A scene that is being prepared in the background. It replaces the current one at the end of the first frame in
+/// which it is prepared and allowed to. A later load abandons it.
+class SceneLoad : public QObject {
+public:
+    static constexpr double kPrepared = 0.9;
+
+    /// Rises to `kPrepared`, and is 1 once the scene is shown.
+    double Progress() const;
+    bool IsDone() const { return _done; }
+    bool IsAbandoned() const { return _abandoned; }
+    void AllowActivation(bool allowed) { _allowed = allowed; }
+    void Abandon() { _abandoned = !_done; }
+
+private:
+    friend class Scenes;
+
+    QString _name;
+    QPointer<QQmlComponent> _prefab;
+    std::optional<PendingWork> _compiling;
+    bool _allowed = true;
+    bool _abandoned = false;
+    bool _done = false;
+};
+
+/// One scene is loaded at a time; persistent objects stand above it and outlive it.
+class Scenes {
+public:
+    /// Raised after the new scene's components have been created and enabled, before their first frame.
+    static inline Event<const Scene&> OnSceneLoaded;
+
+    static void Register(const QString& name, const QUrl& file);
+
+    /// Replaces the current scene at the end of the frame. An unknown or faulty scene is logged.
+    static void Load(const QString& name);
+    static std::shared_ptr<SceneLoad> LoadInBackground(const QString& name);
+
+    /// Its name is empty until the first scene has been loaded.
+    static Scene Active() { return _active; }
+    static QQuickItem* ActiveRoot() { return _root; }
+
+    /// Takes an object out of its scene, so that it survives scene loads.
+    static void KeepAcrossScenes(QQuickItem* item);
+
+private:
+    friend class Runtime;
+
+    static std::shared_ptr<SceneLoad> Begin(const QString& name, QQmlComponent::CompilationMode mode);
+    static void ApplyChange();
+    static void Reset();
+
+    static inline QHash<QString, QUrl> _files;
+    static inline std::shared_ptr<SceneLoad> _next;
+    static inline Scene _active;
+    static inline QPointer<QQuickItem> _root;
+};
+
+} // namespace Engine
