@@ -1,20 +1,12 @@
 #pragma once
 
-#include "config/GameConfig.h"
+#include <QString>
 
 /// How the running edition presents itself to players and to the stores.
 namespace Config::Product {
 
-inline QString Name() {
-    return EditionName(GameConfig::Edition());
-}
-
-inline QString Version() {
-    return QStringLiteral("1.0.0");
-}
-
-inline QString PackageId() {
-    return "com.orvane." + Name().toLower();
-}
+QString Name();
+QString Version();
+QString PackageId();
 
 } // namespace Config::Product

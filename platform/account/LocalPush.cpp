@@ -1,6 +1,6 @@
 #include "platform/account/LocalPush.h"
 
-#include "engine/Dispatcher.h"
+#include "engine/async/Dispatcher.h"
 
 #include <QUuid>
 
@@ -10,7 +10,7 @@ LocalPush::LocalPush() : _token(QUuid::createUuid().toString(QUuid::Id128)) {}
 
 void LocalPush::SubscribeToTopic(const QString& topic) {
     if (Topics().isEmpty())
-        Engine::Dispatcher::Post(this, [this] { OnTokenReceived.Raise(_token); });
+        Engine::Dispatcher::Post(Engine::Bind(this, [this] { OnTokenReceived.Raise(_token); }));
     _topics.Record(topic);
 }
 

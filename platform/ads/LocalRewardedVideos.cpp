@@ -1,7 +1,7 @@
 #include "platform/ads/LocalRewardedVideos.h"
 
-#include "engine/Dispatcher.h"
 #include "engine/Log.h"
+#include "engine/async/Dispatcher.h"
 #include "platform/net/HttpClient.h"
 
 #include <QUrl>
@@ -12,7 +12,7 @@ namespace Platform {
 void LocalRewardedVideos::Initialize(const QString& appKey) {
     _hasAppKey = !appKey.isEmpty();
     if (!std::exchange(_initialized, true))
-        Engine::Dispatcher::Post(this, [this] { OnInitialized.Raise(); });
+        Engine::Dispatcher::Post(Engine::Bind(this, [this] { OnInitialized.Raise(); }));
 }
 
 void LocalRewardedVideos::ValidateIntegration() {
@@ -46,7 +46,7 @@ void LocalRewardedVideos::CompleteVideo() {
     SetPlayback(Playback::Rewarding);
     _http.GetAsync(_notificationUrl, this, [this](const HttpResult& result) {
         // Posted apart, so that a handler which throws cannot keep the video open for ever.
-        Engine::Dispatcher::Post(this, [this] { Close(); });
+        Engine::Dispatcher::Post(Engine::Bind(this, [this] { Close(); }));
         if (result.error)
             OnShowFailed.Raise("The reward did not reach the server: " + *result.error);
         else

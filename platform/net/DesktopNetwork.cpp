@@ -1,10 +1,11 @@
 #include "platform/net/DesktopNetwork.h"
 
-#include "engine/Dispatcher.h"
+#include "engine/Runtime.h"
+#include "engine/async/Dispatcher.h"
+#include "engine/async/PendingWork.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QPointer>
 #include <QTcpSocket>
 #include <QTimer>
 
@@ -95,7 +96,7 @@ void StartRead(QObject& context, const QString& host, quint16 port, std::chrono:
 QByteArray Await(EventThread& thread, std::function<void(QObject&, Completion)> start) {
     auto promise = std::make_shared<std::promise<HttpResult>>();
     auto future = promise->get_future();
-    // The thread holds the only reference, so that the promise breaks when the thread ends first.
+    // The transfer holds the only reference, so that the promise breaks when it is destroyed unfinished.
     thread.Post([start = std::move(start), promise = std::move(promise)](QObject& context) {
         start(context, [promise](const HttpResult& result) { promise->set_value(result); });
     });
@@ -112,6 +113,16 @@ QByteArray Await(EventThread& thread, std::function<void(QObject&, Completion)> 
 
 } // namespace
 
+DesktopNetwork::DesktopNetwork() {
+    // A worker that waits for a silent peer would hold up the exit.
+    Engine::Runtime::OnShutdown.Subscribe(this, [this] {
+        _thread.Post([](QObject& context) {
+            while (!context.children().isEmpty())
+                delete context.children().last();
+        });
+    });
+}
+
 QByteArray DesktopNetwork::Get(const QString& url, std::chrono::milliseconds timeLimit) {
     return Await(_thread, [url, timeLimit](QObject& context, Completion onDone) {
         StartGet(context, QUrl(url), timeLimit, std::move(onDone));
@@ -119,11 +130,9 @@ QByteArray DesktopNetwork::Get(const QString& url, std::chrono::milliseconds tim
 }
 
 void DesktopNetwork::GetAsync(const QString& url, QObject* owner, Completion onDone) {
-    const auto deliver = [owner = QPointer(owner), onDone = std::move(onDone)](const HttpResult& result) {
-        Engine::Dispatcher::Post([owner, onDone, result] {
-            if (owner)
-                onDone(result);
-        });
+    const auto deliver = [onDone = Engine::Bind(owner, std::move(onDone)),
+                          pending = std::make_shared<Engine::PendingWork>()](const HttpResult& result) {
+        Engine::Dispatcher::Post([onDone, result] { onDone(result); });
     };
     _thread.Post([url, deliver](QObject& context) { StartGet(context, QUrl(url), kBackgroundTimeLimit, deliver); });
 }

@@ -6,9 +6,12 @@
 
 namespace Platform {
 
-/// HTTP and TCP over Qt Network, on a thread of their own. Destruction fails the calls that are still waiting.
-class DesktopNetwork final : public HttpClient, public TcpClient {
+/// HTTP and TCP over Qt Network, on a thread of their own. The engine's shutdown fails the calls that are still
+/// waiting.
+class DesktopNetwork final : public QObject, public HttpClient, public TcpClient {
 public:
+    DesktopNetwork();
+
     QByteArray Get(const QString& url, std::chrono::milliseconds timeLimit) override;
     void GetAsync(const QString& url, QObject* owner, Completion onDone) override;
     QByteArray ReadAll(const QString& host, quint16 port, std::chrono::milliseconds timeLimit) override;

@@ -1,6 +1,6 @@
 #include "platform/store/LocalStore.h"
 
-#include "engine/Dispatcher.h"
+#include "engine/async/Dispatcher.h"
 #include "platform/storage/KeyValueStore.h"
 
 #include <QJsonDocument>
@@ -45,7 +45,7 @@ StorePurchase MakePurchase(const QString& productId, const QString& transactionI
 } // namespace
 
 void LocalStore::Initialize(const QStringList& productIds) {
-    Engine::Dispatcher::Post(this, [this, productIds] {
+    Engine::Dispatcher::Post(Engine::Bind(this, [this, productIds] {
         if (_outage) {
             OnInitializeFailed.Raise(StoreFailure::PurchasingUnavailable, "The store is out of service");
             return;
@@ -57,7 +57,7 @@ void LocalStore::Initialize(const QStringList& productIds) {
         }
         OnInitialized.Raise();
         Redeliver();
-    });
+    }));
 }
 
 const StoreProduct* LocalStore::FindProduct(const QString& id) const {
@@ -95,8 +95,8 @@ void LocalStore::ConfirmPurchase() {
     SetUnfinished(purchases);
     _ledger.Save();
 
-    Engine::Dispatcher::Post(
-        this, [this, purchase = MakePurchase(product->id, transactionId, false)] { OnPurchased.Raise(purchase); });
+    Engine::Dispatcher::Post(Engine::Bind(
+        this, [this, purchase = MakePurchase(product->id, transactionId, false)] { OnPurchased.Raise(purchase); }));
 }
 
 void LocalStore::CancelPurchase() {
@@ -109,7 +109,8 @@ QStringList LocalStore::UnfinishedTransactions() const {
 }
 
 void LocalStore::ReportFailure(const QString& productId, StoreFailure failure) {
-    Engine::Dispatcher::Post(this, [this, productId, failure] { OnPurchaseFailed.Raise(productId, failure); });
+    Engine::Dispatcher::Post(
+        Engine::Bind(this, [this, productId, failure] { OnPurchaseFailed.Raise(productId, failure); }));
 }
 
 std::optional<StoreProduct> LocalStore::CloseSheet() {

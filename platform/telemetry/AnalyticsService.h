@@ -17,6 +17,8 @@ public:
     struct Parameter {
         QString name;
         std::variant<int, QString> value;
+
+        [[nodiscard]] QString ValueText() const;
     };
 
     virtual ~AnalyticsService() = default;

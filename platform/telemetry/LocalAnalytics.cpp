@@ -10,10 +10,8 @@ void LocalAnalytics::CheckConsent() {
 
 void LocalAnalytics::LogEvent(const QString& name, const std::vector<Parameter>& parameters) {
     QString entry = name;
-    for (const auto& [parameter, value] : parameters) {
-        const int* number = std::get_if<int>(&value);
-        entry += ' ' + parameter + '=' + (number ? QString::number(*number) : std::get<QString>(value));
-    }
+    for (const Parameter& parameter : parameters)
+        entry += ' ' + parameter.name + '=' + parameter.ValueText();
     _events.Record(entry);
 }
 
