@@ -1,0 +1,147 @@
+#include "engine/widgets/Picture.h"
+
+#include "engine/widgets/PictureCache.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QQmlContext>
+
+#include <algorithm>
+
+namespace Engine {
+namespace {
+
+QImage Masked(const QImage& image, const QPainterPath& mask) {
+    QImage masked = PictureCache::Blank(image.size());
+    QPainter painter(&masked);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillPath(mask, QBrush(image));
+    return masked;
+}
+
+QPainterPath RoundedMask(const QRectF& rect, double radius) {
+    QPainterPath path;
+    path.addRoundedRect(rect, radius, radius);
+    return path;
+}
+
+QPainterPath SweepMask(const QRectF& rect, double amount) {
+    constexpr double kTwelveOClock = 90;
+    const double reach = rect.width() + rect.height();
+    QPainterPath path(rect.center());
+    path.arcTo({rect.center() - QPointF(reach, reach), QSizeF(reach, reach) * 2}, kTwelveOClock, -360 * amount);
+    return path;
+}
+
+QRectF Centered(const QSizeF& size, const QSizeF& within) {
+    return {QPointF(within.width() - size.width(), within.height() - size.height()) / 2, size};
+}
+
+} // namespace
+
+Picture::Picture(QQuickItem* parent) : RasterItem(parent) {
+    connect(this, &Picture::styleChanged, this, &Picture::Invalidate);
+}
+
+void Picture::SetSource(const QUrl& source) {
+    const QQmlContext* context = qmlContext(this);
+    const QUrl resolved = context && !source.isEmpty() ? context->resolvedUrl(source) : source;
+    if (resolved == _source && _image.isNull())
+        return;
+    _source = resolved;
+    _image = {};
+    Invalidate();
+    emit sourceChanged();
+}
+
+void Picture::SetImage(const QImage& image) {
+    _source.clear();
+    _image = image;
+    Invalidate();
+    emit sourceChanged();
+}
+
+void Picture::SetGreyed(bool greyed) {
+    if (std::exchange(_greyed, greyed) != greyed)
+        emit styleChanged();
+}
+
+void Picture::SetFillAmount(double amount) {
+    const double bounded = Fraction(amount);
+    if (std::exchange(_fillAmount, bounded) == bounded)
+        return;
+    if (_fillOrigin == Clockwise)
+        Invalidate();
+    ApplyFill();
+}
+
+void Picture::SetFillOrigin(Origin origin) {
+    if (std::exchange(_fillOrigin, origin) == origin)
+        return;
+    Invalidate();
+    ApplyFill();
+}
+
+void Picture::ApplyFill() {
+    QRectF crop(0, 0, 1, 1);
+    if (_fillOrigin == FromLeft)
+        crop.setRight(_fillAmount);
+    else if (_fillOrigin == FromRight)
+        crop.setLeft(1 - _fillAmount);
+    else if (_fillOrigin == FromTop)
+        crop.setBottom(_fillAmount);
+    else if (_fillOrigin == FromBottom)
+        crop.setTop(1 - _fillAmount);
+    SetRasterCrop(crop);
+    emit fillChanged();
+}
+
+bool Picture::IsOpaqueAt(const QPointF& point) const {
+    const Raster raster = Shape(1);
+    if (raster.image.isNull() || !raster.area.contains(point))
+        return false;
+    const QPointF offset = point - raster.area.topLeft();
+    const QPoint pixel(int(offset.x() / raster.area.width() * raster.image.width()),
+                       int(offset.y() / raster.area.height() * raster.image.height()));
+    return raster.image.valid(pixel) && qAlpha(raster.image.pixel(pixel)) > 0;
+}
+
+bool Picture::contains(const QPointF& point) const {
+    return _alphaHitTest ? IsOpaqueAt(point) : RasterItem::contains(point);
+}
+
+RasterItem::Raster Picture::Paint(double pixelsPerUnit) {
+    Raster raster = Shape(pixelsPerUnit);
+    if (raster.image.isNull())
+        return {};
+    if (_fillOrigin == Clockwise && _fillAmount < 1)
+        raster.image = Masked(raster.image, SweepMask(raster.image.rect(), _fillAmount));
+    if (_greyed)
+        raster.image = PictureCache::Greyed(raster.image);
+    raster.image = PictureCache::Tinted(raster.image, Color().rgb());
+    return raster;
+}
+
+RasterItem::Raster Picture::Shape(double pixelsPerUnit) const {
+    const QSizeF natural = _source.isEmpty() ? QSizeF(_image.size()) : PictureCache::NaturalSize(_source);
+    if (natural.isEmpty() || size().isEmpty())
+        return {};
+
+    const QSizeF whole = _aspect == Stretch
+                             ? size()
+                             : natural.scaled(size(), _aspect == Fit ? Qt::KeepAspectRatio : Qt::KeepAspectRatioByExpanding);
+    const double density = std::min(pixelsPerUnit, PictureCache::kLargestSide / std::max(whole.width(), whole.height()));
+    const auto toPixels = [density](const QSizeF& units) { return (units * density).toSize().expandedTo({1, 1}); };
+    QImage image = _source.isEmpty() ? _image.scaled(toPixels(whole), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                     : PictureCache::Render(_source, toPixels(whole));
+
+    const QSizeF shown = whole.boundedTo(size());
+    if (const QSize kept = toPixels(shown); kept != image.size())
+        image = image.copy({Centered(kept, image.size()).topLeft().toPoint(), kept});
+    const double radius = _round ? std::min(image.width(), image.height()) / 2.0 : _radius * density;
+    if (radius > 0)
+        image = Masked(image, RoundedMask(image.rect(), radius));
+    return {image, Centered(shown, size())};
+}
+
+} // namespace Engine

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QQuickItem>
+#include <QtQml/qqmlregistration.h>
+
+namespace Engine {
+
+/// An item whose look is one image, painted at the screen's resolution and only once it can be seen.
+class RasterItem : public QQuickItem {
+    Q_OBJECT
+    QML_ANONYMOUS
+    Q_PROPERTY(QColor color READ Color WRITE SetColor NOTIFY colorChanged)
+
+public:
+    /// A label's text colour, a picture's tint. Its alpha fades the whole item and repaints nothing.
+    QColor Color() const { return _color; }
+    void SetColor(const QColor& color);
+    void SetAlpha(double alpha);
+
+signals:
+    void colorChanged();
+
+protected:
+    explicit RasterItem(QQuickItem* parent);
+
+    struct Raster {
+        QImage image;
+        QRectF area; ///< Where the image lies, in the item's coordinates.
+    };
+    virtual Raster Paint(double pixelsPerUnit) = 0;
+
+    /// Has `Paint` called before the next frame in which the item shows.
+    void Invalidate();
+    /// Shows a part of the image, given in fractions of its size, without painting it again.
+    void SetRasterCrop(const QRectF& crop);
+
+    /// The value kept between 0 and 1; 0 for what is no number.
+    static double Fraction(double value) { return value > 0 ? std::min(value, 1.0) : 0.0; }
+
+    void itemChange(ItemChange change, const ItemChangeData& data) override;
+    void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+
+private:
+    void updatePolish() override;
+    QSGNode* updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*) override;
+    void PolishIfStale();
+    QQuickItem* TransparentAncestor();
+    double PixelsPerUnit() const;
+
+    Raster _raster;
+    QRectF _crop{0, 0, 1, 1};
+    QColor _color = Qt::white;
+    bool _stale = true;
+    QMetaObject::Connection _reveal;
+};
+
+} // namespace Engine

@@ -1,0 +1,25 @@
+import QtQuick
+import Pitchhaven.Kit
+
+// The glossy surface of buttons, tags and bars.
+Panel {
+    id: root
+
+    readonly property real glossInset: Math.min(10, root.height * 0.09)
+
+    tone: Theme.primary
+    lip: Theme.lip
+    rimWidth: 0
+
+    Rectangle {
+        x: root.glossInset * 1.2
+        y: root.glossInset * 0.7
+        width: Math.max(0, root.width - 2 * x)
+        height: Math.min((root.height - root.lip) * 0.42, Theme.touchSize / 2)
+        radius: Math.max(0, root.radius - root.glossInset)
+        gradient: Gradient {
+            GradientStop { position: 0; color: Theme.gloss }
+            GradientStop { position: 1; color: Theme.sheen }
+        }
+    }
+}
