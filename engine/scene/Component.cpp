@@ -2,6 +2,8 @@
 
 #include "engine/scene/World.h"
 
+#include <QQmlProperty>
+
 namespace Engine {
 namespace {
 
@@ -92,6 +94,10 @@ void Component::classBegin() {
 void Component::componentComplete() {
     if (!_item)
         return Log::Error("{0} must be declared inside an item.", metaObject()->className());
+    // Assigned to a part of a control, as in `labelData: LocalizedText {}`, a component belongs to that part.
+    if (auto* part = qobject_cast<QQuickItem*>(parent());
+        part && part != _item && QQmlProperty(_item).name() == u"data")
+        _item = part;
     setParent(_item);
     World::Get().Expect(this);
 }

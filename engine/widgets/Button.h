@@ -2,7 +2,6 @@
 
 #include "engine/widgets/PointerArea.h"
 
-
 namespace Engine {
 
 /// A pointer area that also knows a long press. It draws nothing: its children are its look.

@@ -1,7 +1,7 @@
 #include "engine/widgets/Dropdown.h"
 
-#include "engine/Canvas.h"
 #include "engine/Guard.h"
+#include "engine/Runtime.h"
 
 #include <algorithm>
 
@@ -60,7 +60,7 @@ void Dropdown::SetOpen(bool open) {
 }
 
 QQuickItem* Dropdown::Overlay() const {
-    return Canvas::Item();
+    return Runtime::Current().Canvas();
 }
 
 void Dropdown::Click() {

@@ -45,7 +45,8 @@ void Label::SetText(const QString& markup) {
     if (std::exchange(_text, markup) == markup)
         return;
     _document = RichText::Parse(markup);
-    const bool linked = std::ranges::any_of(_document.spans, [](const auto& span) { return !span.style.link.isEmpty(); });
+    const bool linked =
+        std::ranges::any_of(_document.spans, [](const auto& span) { return !span.style.link.isEmpty(); });
     setAcceptedMouseButtons(linked ? Qt::LeftButton : Qt::NoButton);
     Reformat();
     emit textChanged();
@@ -169,7 +170,8 @@ RasterItem::Raster Label::Paint(double pixelsPerUnit) {
     if (block.Bounds().isEmpty())
         return {};
     const QRectF bounds = block.Bounds().adjusted(-_outline, -_outline, _outline, _outline + _shadow);
-    const double density = std::min(pixelsPerUnit, PictureCache::kLargestSide / std::max(bounds.width(), bounds.height()));
+    const double density =
+        std::min(pixelsPerUnit, PictureCache::kLargestSide / std::max(bounds.width(), bounds.height()));
     const QRect pixels = QRectF(bounds.topLeft() * density, bounds.size() * density).toAlignedRect();
 
     QImage image = PictureCache::Blank(pixels.size());

@@ -127,10 +127,11 @@ RasterItem::Raster Picture::Shape(double pixelsPerUnit) const {
     if (natural.isEmpty() || size().isEmpty())
         return {};
 
-    const QSizeF whole = _aspect == Stretch
-                             ? size()
-                             : natural.scaled(size(), _aspect == Fit ? Qt::KeepAspectRatio : Qt::KeepAspectRatioByExpanding);
-    const double density = std::min(pixelsPerUnit, PictureCache::kLargestSide / std::max(whole.width(), whole.height()));
+    const QSizeF whole = _aspect == Stretch ? size()
+                                            : natural.scaled(size(), _aspect == Fit ? Qt::KeepAspectRatio
+                                                                                    : Qt::KeepAspectRatioByExpanding);
+    const double density =
+        std::min(pixelsPerUnit, PictureCache::kLargestSide / std::max(whole.width(), whole.height()));
     const auto toPixels = [density](const QSizeF& units) { return (units * density).toSize().expandedTo({1, 1}); };
     QImage image = _source.isEmpty() ? _image.scaled(toPixels(whole), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                                      : PictureCache::Render(_source, toPixels(whole));

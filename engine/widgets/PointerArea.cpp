@@ -1,7 +1,7 @@
 #include "engine/widgets/PointerArea.h"
 
-#include "engine/Canvas.h"
 #include "engine/Guard.h"
+#include "engine/Runtime.h"
 
 #include <QGuiApplication>
 #include <QStyleHints>
@@ -93,8 +93,8 @@ bool PointerArea::childMouseEventFilter(QQuickItem* child, QEvent* event) {
 }
 
 bool PointerArea::StartsDrag(const QMouseEvent& event) const {
-    return _draggable && QLineF(_pressPosition, event.scenePosition()).length() >=
-                             QGuiApplication::styleHints()->startDragDistance();
+    return _draggable &&
+           QLineF(_pressPosition, event.scenePosition()).length() >= QGuiApplication::styleHints()->startDragDistance();
 }
 
 void PointerArea::DragTo(const QPointF& scenePosition) {
@@ -110,6 +110,8 @@ void PointerArea::DragTo(const QPointF& scenePosition) {
 }
 
 void PointerArea::EndPress(bool cancelled) {
+    if (!_down && !_dragging)
+        return;
     PointerEvent end = EventAt(_lastPosition);
     end.cancelled = cancelled;
     SetPressed(false);
@@ -126,9 +128,10 @@ void PointerArea::SetPressed(bool pressed) {
 }
 
 PointerEvent PointerArea::EventAt(const QPointF& scenePosition) const {
-    const auto onCanvas = [](const QPointF& scene) {
-        const QPointF point = Canvas::Item()->mapFromScene(scene);
-        return QPointF(point.x(), Canvas::Item()->height() - point.y());
+    const QQuickItem* canvas = Runtime::Current().Canvas();
+    const auto onCanvas = [canvas](const QPointF& scene) {
+        const QPointF point = canvas->mapFromScene(scene);
+        return QPointF(point.x(), canvas->height() - point.y());
     };
     return {onCanvas(scenePosition), onCanvas(scenePosition) - onCanvas(_lastPosition), mapFromScene(scenePosition)};
 }

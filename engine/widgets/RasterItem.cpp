@@ -1,6 +1,8 @@
 #include "engine/widgets/RasterItem.h"
 
-#include "engine/Canvas.h"
+#include "engine/Runtime.h"
+#include "engine/scene/Objects.h"
+#include "engine/scene/Presence.h"
 
 #include <QHash>
 #include <QQuickWindow>
@@ -12,8 +14,6 @@
 namespace Engine {
 namespace {
 
-/// Below this the scene graph draws nothing either.
-constexpr double kInvisibleOpacity = 0.001;
 /// Small images are painted at twice the screen's resolution, which keeps them sharp between whole pixels.
 constexpr double kOversampling = 2;
 constexpr double kLargestOversampledArea = 400 * 400;
@@ -66,7 +66,7 @@ private:
 
 RasterItem::RasterItem(QQuickItem* parent) : QQuickItem(parent) {
     setFlag(ItemHasContents);
-    connect(&Canvas::Instance(), &Canvas::scaleChanged, this, &RasterItem::Invalidate);
+    connect(Runtime::Current().Canvas(), &QQuickItem::scaleChanged, this, &RasterItem::Invalidate);
 }
 
 void RasterItem::Invalidate() {
@@ -99,7 +99,7 @@ void RasterItem::itemChange(ItemChange change, const ItemChangeData& data) {
     QQuickItem::itemChange(change, data);
     if (change == ItemDevicePixelRatioHasChanged)
         Invalidate();
-    else if (change == ItemVisibleHasChanged || change == ItemSceneChange || change == ItemParentHasChanged)
+    else if (change == ItemVisibleHasChanged || change == ItemSceneChange)
         PolishIfStale();
 }
 
@@ -118,8 +118,8 @@ void RasterItem::updatePolish() {
     disconnect(_reveal);
     if (!_stale || !isVisible() || !window())
         return;
-    if (QQuickItem* transparent = TransparentAncestor()) {
-        _reveal = connect(transparent, &QQuickItem::opacityChanged, this, &RasterItem::PolishIfStale);
+    if (!IsShown(this)) {
+        _reveal = connect(Presence::Of(this), &Presence::shownChanged, this, &RasterItem::PolishIfStale);
         return;
     }
     _stale = false;
@@ -138,18 +138,11 @@ QSGNode* RasterItem::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*) {
     return node;
 }
 
-QQuickItem* RasterItem::TransparentAncestor() {
-    for (QQuickItem* item = this; item; item = item->parentItem()) {
-        if (item->opacity() < kInvisibleOpacity)
-            return item;
-    }
-    return nullptr;
-}
-
 double RasterItem::PixelsPerUnit() const {
     // A shrunken item is usually about to grow, so it is painted for its full size.
-    double pixels = Canvas::Scale() * window()->effectiveDevicePixelRatio();
-    for (const QQuickItem* item = this; item && item != Canvas::Item(); item = item->parentItem()) {
+    const QQuickItem* canvas = Runtime::Current().Canvas();
+    double pixels = canvas->scale() * window()->effectiveDevicePixelRatio();
+    for (const QQuickItem* item = this; item && item != canvas; item = item->parentItem()) {
         if (item->scale() > kLastingEnlargement)
             pixels *= item->scale();
     }

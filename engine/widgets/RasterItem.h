@@ -46,7 +46,6 @@ private:
     void updatePolish() override;
     QSGNode* updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*) override;
     void PolishIfStale();
-    QQuickItem* TransparentAncestor();
     double PixelsPerUnit() const;
 
     Raster _raster;

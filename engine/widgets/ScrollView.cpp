@@ -1,5 +1,7 @@
 #include "engine/widgets/ScrollView.h"
 
+#include "engine/scene/Objects.h"
+
 #include <algorithm>
 
 namespace Engine {
@@ -49,7 +51,7 @@ QPointF ScrollView::Offset() const {
 void ScrollView::SetOffset(const QPointF& offset) {
     if (!_viewport)
         return;
-    ForceLayout(this);
+    UpdateLayouts();
     QMetaObject::invokeMethod(_viewport, "cancelFlick");
     _viewport->setProperty("contentX", std::clamp(offset.x(), 0.0, Range().width()));
     _viewport->setProperty("contentY", std::clamp(offset.y(), 0.0, Range().height()));
@@ -61,28 +63,15 @@ QPointF ScrollView::NormalizedPosition() const {
 }
 
 void ScrollView::SetNormalizedPosition(const QPointF& position) {
-    ForceLayout(this);
+    UpdateLayouts();
     SetOffset({position.x() * Range().width(), (1 - position.y()) * Range().height()});
 }
 
 void ScrollView::CenterOn(const QQuickItem* item) {
     if (!item || !_viewport || !_content)
         return;
-    ForceLayout(this);
+    UpdateLayouts();
     SetOffset(item->mapToItem(_content, item->boundingRect().center()) - _viewport->boundingRect().center());
-}
-
-void ForceLayout(QQuickItem* item) {
-    if (!item || !item->isVisible())
-        return;
-    // Widths pass down before the children are laid out, and their heights come back up afterwards.
-    const bool arranges = item->inherits("QQuickLayout") || item->inherits("QQuickBasePositioner");
-    if (arranges)
-        item->ensurePolished();
-    for (QQuickItem* child : item->childItems())
-        ForceLayout(child);
-    if (arranges)
-        item->ensurePolished();
 }
 
 } // namespace Engine

@@ -48,7 +48,4 @@ private:
     QPointer<QQuickItem> _content;
 };
 
-/// Runs the layouts of an item and of everything in it now, so that code can read positions and sizes.
-void ForceLayout(QQuickItem* item);
-
 } // namespace Engine

@@ -25,8 +25,8 @@ public:
         double lineHeight = 1;
         bool uppercase = false;
         bool rightToLeft = false;
-        double scale = 1;      ///< Shrinks all text, also what a `size` tag sets.
-        double wrapWidth = 0;  ///< 0: lines end only at line breaks.
+        double scale = 1;       ///< Shrinks all text, also what a `size` tag sets.
+        double wrapWidth = 0;   ///< 0: lines end only at line breaks.
         bool keepWords = false; ///< A word that is too long sticks out instead of being broken.
     };
     struct Ink {

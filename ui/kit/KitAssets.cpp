@@ -10,7 +10,7 @@
 namespace UI {
 namespace {
 
-constexpr QStringView kIconFolder = u":/qt/qml/Pitchhaven/Kit/icons";
+constexpr QStringView kIconFolder = u":/qml/Pitchhaven/Kit/icons";
 
 /// Every icon is a sprite under its own name; these are the further names that texts use.
 QHash<QString, QString> SpriteIcons() {

@@ -1,7 +1,7 @@
 import QtQuick
+import Pitchhaven.Engine
 import Pitchhaven.Kit
 
-// Turns while `running`. Stop it or deactivate it when the wait is over: it also turns while transparent.
 Icon {
     id: root
 
@@ -11,7 +11,7 @@ Icon {
     size: Theme.touchSize
 
     NumberAnimation on rotation {
-        running: root.running && root.visible
+        running: root.running && root.Presence.shown
         from: 0
         to: 360
         duration: Theme.slow
