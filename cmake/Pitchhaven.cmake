@@ -137,6 +137,7 @@ function(pitchhaven_tests name)
     add_executable(${name} ${sources})
     target_link_libraries(${name} PRIVATE ${arg_LIBRARIES} ph_foundation GTest::gmock GTest::gtest_main)
     target_precompile_headers(${name} REUSE_FROM ph_pch_tests)
+    set_target_properties(${name} PROPERTIES AUTOMOC ON)
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
         PROPERTIES TIMEOUT 900)
 endfunction()

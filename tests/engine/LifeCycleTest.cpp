@@ -1,0 +1,150 @@
+#include "engine/scene/Presence.h"
+#include "engine/scene/Scenes.h"
+#include "tests/engine/Probe.h"
+#include "tests/support/driver/Driver.h"
+
+#include <QFile>
+
+namespace Testing {
+namespace {
+
+using namespace Engine;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::ThrowsMessage;
+
+constexpr auto kFamily = R"(import Probes
+    Item { objectName: "a"
+        Item { Item { objectName: "b"; Probe {} } }
+        Item { objectName: "c"; visible: false; Probe {} }
+        Probe {}
+    })";
+
+class LifeCycle : public Driver {
+protected:
+    LifeCycle() { Probe::Register(); }
+
+    void RegisterScene(const QString& name) {
+        QFile file(DataFolder() + "/" + name + ".qml");
+        ASSERT_TRUE(file.open(QFile::WriteOnly));
+        file.write(QString("import QtQuick; import Probes; Item { objectName: '%1'; Probe {} }").arg(name).toUtf8());
+        Scenes::Register(name, QUrl::fromLocalFile(file.fileName()));
+    }
+};
+
+TEST_F(LifeCycle, RunsInTreeOrderAndSkipsInactiveObjects) {
+    QQuickItem* root = Load(kFamily);
+    EXPECT_THAT(Probe::TakeDiary(), ElementsAre("a.created", "a.enabled", "b.created", "b.enabled", "c.created"));
+
+    Find<Probe>(root)->WantAfterFrame();
+    Find<Probe>(root, "b")->WantEveryFrame();
+    Find<Probe>(root, "c")->WantEveryFrame();
+    Step();
+    EXPECT_THAT(Probe::TakeDiary(), ElementsAre("a.first", "b.first", "b.every", "a.after"));
+
+    SetActive(root, false);
+    Step(3);
+    EXPECT_THAT(Probe::TakeDiary(), ElementsAre("a.disabled", "b.disabled"));
+    EXPECT_TRUE(IsActiveSelf(Find(root, "b")));
+
+    SetActive(root, true);
+    Destroy(root);
+    Step();
+    EXPECT_THAT(Probe::TakeDiary(), ElementsAre("a.enabled", "b.enabled", "b.every", "a.after", "a.disabled",
+                                                "a.destroyed", "b.disabled", "b.destroyed", "c.destroyed"));
+    EXPECT_EQ(TryFindOfType<Probe>(), nullptr);
+}
+
+TEST_F(LifeCycle, AnObjectGetsNoFrameCallInTheFrameThatMadeIt) {
+    Find<Probe>(Load("import Probes\nItem { Probe {} }"))->After(0, [this] {
+        Find<Probe>(Load("import Probes\nItem { objectName: 'late'; Probe {} }"))->WantAfterFrame();
+        Probe::TakeDiary();
+    });
+    Step();
+    EXPECT_THAT(Probe::TakeDiary(), IsEmpty());
+    Step();
+    EXPECT_THAT(Probe::TakeDiary(), ElementsAre("late.first", "late.after"));
+}
+
+TEST_F(LifeCycle, AThrowingComponentIsLoggedAndSparesTheOthers) {
+    log.Expect("probe fault");
+    Load("import Probes\nItem { objectName: 'faulty'; Probe {} Item { objectName: 'b'; Probe {} } }");
+    Step();
+    EXPECT_THAT(Probe::TakeDiary().filter("b."), ElementsAre("b.created", "b.enabled", "b.first"));
+}
+
+TEST_F(LifeCycle, ComponentsMadeAndDeletedByARepeaterAreFollowed) {
+    QQuickItem* root = Load(R"(import Probes
+        Item { id: root; property int count: 0
+            Repeater { model: root.count; Item { objectName: "row"; Probe {} } } })");
+    root->setProperty("count", 2);
+    Step();
+    ASSERT_EQ(FindAllOfType<Probe>().size(), 2);
+    FindOfType<Probe>()->WantEveryFrame();
+    root->setProperty("count", 0);
+    Step(2);
+    EXPECT_THAT(FindAllOfType<Probe>(), IsEmpty());
+}
+
+TEST_F(LifeCycle, ChildrenChangesAreReportedOnceTheChildIsWhole) {
+    QQuickItem* root = Load(R"(import Probes
+        Item { objectName: "list"; Probe {} property Component row: Item { objectName: "row"; Probe {} } })");
+    Find<Probe>(root)->WantChildrenChanged();
+    Step();
+    Probe::TakeDiary();
+    Destroy(Instantiate(root->property("row").value<QQmlComponent*>(), root));
+    EXPECT_THAT(Probe::TakeDiary(), ElementsAre("row.created", "row.enabled", "list.children"));
+    Step();
+    EXPECT_THAT(Probe::TakeDiary(), ElementsAre("row.first", "row.disabled", "row.destroyed", "list.children"));
+}
+
+TEST_F(LifeCycle, PathsLookThroughUnnamedItemsOnlyAndNameWhatIsMissing) {
+    QQuickItem* root = Load(R"(Item { objectName: "Owner"
+        Row { Item { objectName: "Button"; Column { Item { objectName: "Text"; Tag { name: "bet" } } } } } })");
+    EXPECT_EQ(Find(root, "Button/Text"), FindByTag("bet"));
+    EXPECT_THAT([&] { Find(root, "Text"); }, ThrowsMessage<MissingObject>(HasSubstr(R"("Text" below "Owner")")));
+}
+
+TEST_F(LifeCycle, PresenceFollowsEveryAncestorsOpacity) {
+    QQuickItem* root = Load("Item { Item { Item { objectName: 'leaf'; property bool seen: Presence.shown } } }");
+    root->setOpacity(0);
+    EXPECT_FALSE(Find(root, "leaf")->property("seen").toBool());
+    root->setOpacity(0.5);
+    EXPECT_TRUE(Find(root, "leaf")->property("seen").toBool());
+}
+
+TEST_F(LifeCycle, ScenesChangeAtTheFramesEndAndKeepPersistentObjects) {
+    Scenes::KeepAcrossScenes(Load("import Probes\nItem { objectName: 'kept'; Probe {} }"));
+    RegisterScene("One");
+    RegisterScene("Two");
+    Scenes::Load("One");
+    Step(2);
+    Probe::TakeDiary();
+
+    Scenes::Load("Two");
+    EXPECT_EQ(Scenes::Active().name, "One");
+    Step();
+    EXPECT_THAT(Probe::TakeDiary(), ElementsAre("One.disabled", "One.destroyed", "Two.created", "Two.enabled",
+                                                "kept.loaded", "Two.loaded"));
+}
+
+TEST_F(LifeCycle, ABackgroundLoadIsHeldUntilAllowedAndALaterLoadAbandonsIt) {
+    Load("Item {}");
+    RegisterScene("One");
+    RegisterScene("Two");
+    const auto held = Scenes::LoadInBackground("One");
+    held->AllowActivation(false);
+    Step(5);
+    EXPECT_EQ(held->Progress(), SceneLoad::kPrepared);
+    EXPECT_THAT(Probe::TakeDiary(), IsEmpty());
+
+    const auto later = Scenes::LoadInBackground("Two");
+    held->AllowActivation(true);
+    WaitUntil([&] { return later->IsDone(); });
+    EXPECT_TRUE(held->IsAbandoned());
+    EXPECT_EQ(Scenes::Active().name, "Two");
+}
+
+} // namespace
+} // namespace Testing
