@@ -1,0 +1,53 @@
+#include "app/Application.h"
+
+#include "config/Deployment.h"
+#include "config/GameConfig.h"
+#include "config/Product.h"
+#include "engine/Guard.h"
+#include "engine/Runtime.h"
+#include "engine/scene/Objects.h"
+#include "engine/scene/Scenes.h"
+#include "platform/Services.h"
+
+#include <QGuiApplication>
+#include <QIcon>
+#include <QQuickWindow>
+
+namespace App {
+namespace {
+
+QUrl SceneFile(const QString& name) {
+    return {"qrc:/qml/Pitchhaven/Scenes/" + name + ".qml"};
+}
+
+} // namespace
+
+Application::Application(Config::GameType edition) {
+    Config::GameConfig::SelectEdition(edition);
+    const QString product = Config::Product::Name();
+    _services = std::make_unique<Platform::Services>(
+        Platform::Services::Options{.productName = product, .adRewardUrl = Config::Deployment::AdRewardUrl()});
+    _runtime = std::make_unique<Engine::Runtime>();
+    _runtime->Window()->setTitle(product);
+
+    for (const char* scene : {"Entry", "Registration", "Game"})
+        Engine::Scenes::Register(product + scene, SceneFile(QString(scene) + "Scene"));
+    Engine::Instantiate(SceneFile("Overlay"), _runtime->PersistentLayer());
+    Engine::Scenes::Load(product + "Entry");
+}
+
+Application::~Application() = default;
+
+int Main(int argc, char** argv, Config::GameType edition) {
+    Engine::Runtime::PrepareProcess();
+    const QGuiApplication qt(argc, argv);
+    int status = EXIT_FAILURE;
+    Engine::Guard([&] {
+        const Application application(edition);
+        QGuiApplication::setWindowIcon(QIcon(":/assets/art/" + Config::Product::Name().toLower() + "/app-icon.svg"));
+        status = application.Runtime().Run();
+    });
+    return status;
+}
+
+} // namespace App

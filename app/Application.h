@@ -1,0 +1,33 @@
+#pragma once
+
+#include "config/GameType.h"
+
+#include <memory>
+
+namespace Engine {
+class Runtime;
+}
+namespace Platform {
+class Services;
+}
+
+namespace App {
+
+/// One run of one edition: the platform's services, the engine and the scenes. The entry scene is loaded by the
+/// first frame. Qt's application object must outlive it.
+class Application {
+public:
+    explicit Application(Config::GameType edition);
+    ~Application();
+
+    Engine::Runtime& Runtime() const { return *_runtime; }
+
+private:
+    std::unique_ptr<Platform::Services> _services;
+    std::unique_ptr<Engine::Runtime> _runtime;
+};
+
+/// The whole of an edition's main program.
+int Main(int argc, char** argv, Config::GameType edition);
+
+} // namespace App
