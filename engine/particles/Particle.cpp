@@ -37,7 +37,7 @@ ParticlePose Particle::Pose(const ParticleStyle& style, std::optional<QPointF> t
         .centre = target ? free + (*target - free) * std::pow(progress, 3) : free,
         .width = height * std::max(std::abs(std::cos(qDegreesToRadians(tumble * age))), kEdgeOnWidth),
         .height = height,
-        .rotation = spin * age,
+        .rotation = (style.pointsAhead ? qRadiansToDegrees(std::atan2(velocity.y(), velocity.x())) : 0) + spin * age,
         .opacity = colour.alphaF() * Ramp(progress, style.fadeIn) * Ramp(1 - progress, style.fadeOut),
         .tint = colour.rgb(),
     };

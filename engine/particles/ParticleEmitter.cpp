@@ -189,8 +189,10 @@ void ParticleEmitter::EmitOver(double seconds) {
 void ParticleEmitter::Spawn(double age) {
     const QPointF origin(Vary(width(), width()) / 2, Vary(height(), height()) / 2);
     const QColor tint = _style.tints.isEmpty() ? Qt::white : _style.tints.at(_chance() % _style.tints.size());
+    const double halfSector = _style.angleVariation / std::max(_style.fragments, 1);
     for (int i = 0; i < _style.fragments && std::ssize(_particles) < kMaxParticles; ++i) {
-        const double heading = qDegreesToRadians(Vary(_style.angle, _style.angleVariation));
+        const double sectorMiddle = _style.angle - _style.angleVariation + (2 * i + 1) * halfSector;
+        const double heading = qDegreesToRadians(Vary(sectorMiddle, halfSector));
         _particles.push_back({
             .origin = origin,
             .velocity = QPointF(std::cos(heading), std::sin(heading)) * Vary(_style.speed, _style.speedVariation),

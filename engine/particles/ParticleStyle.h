@@ -31,6 +31,7 @@ class ParticleStyle : public QObject {
     Q_PROPERTY(double sway MEMBER sway NOTIFY changed)
     Q_PROPERTY(double spin MEMBER spin NOTIFY changed)
     Q_PROPERTY(double tumble MEMBER tumble NOTIFY changed)
+    Q_PROPERTY(bool pointsAhead MEMBER pointsAhead NOTIFY changed)
     Q_PROPERTY(int fragments MEMBER fragments NOTIFY changed)
 
 public:
@@ -50,11 +51,12 @@ public:
     double angle = -90;
     double angleVariation = 180;
     double gravity = 0;
-    double drag = 0;   ///< The rate at which speed decays, per second.
-    double sway = 0;   ///< How far a particle drifts from side to side.
-    double spin = 0;   ///< The fastest rotation, per second.
-    double tumble = 0; ///< The fastest turning over, like a coin's, per second.
-    int fragments = 1; ///< Particles that leave one spot together for each one emitted, as in a firework.
+    double drag = 0;          ///< The rate at which speed decays, per second.
+    double sway = 0;          ///< How far a particle drifts from side to side.
+    double spin = 0;          ///< The fastest rotation, per second.
+    double tumble = 0;        ///< The fastest turning over, like a coin's, per second.
+    bool pointsAhead = false; ///< Turns the picture's right edge the way the particle sets off.
+    int fragments = 1;        ///< Particles that leave one spot together for each one emitted, as in a firework.
 
 signals:
     void changed();

@@ -11,7 +11,7 @@ ParticleEmitter {
 
     burst: 16
     style {
-        picture: "qrc:/assets/art/common/star.svg"
+        picture: Theme.art("star")
         tints: [root.tint, root.tint, Theme.text]
         size: root.reach * 0.24
         sizeVariation: root.reach * 0.1
@@ -36,7 +36,7 @@ ParticleEmitter {
         z: -1
         burst: 1
         style {
-            picture: "qrc:/assets/art/common/glow.svg"
+            picture: Theme.art("glow")
             tints: [root.tint]
             size: root.reach * 1.8
             life: 0.4
@@ -51,7 +51,7 @@ ParticleEmitter {
         z: -1
         burst: 1
         style {
-            picture: "qrc:/assets/art/common/ring.svg"
+            picture: Theme.art("ring")
             tints: [root.tint]
             size: root.reach * 0.4
             endScale: 5

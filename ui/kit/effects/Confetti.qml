@@ -8,7 +8,7 @@ ParticleEmitter {
     rate: 45
     duration: 1.6
     style {
-        picture: "qrc:/assets/art/common/confetti.svg"
+        picture: Theme.art("confetti")
         tints: [Theme.primary.top, Theme.confirm.top, Theme.own.top, Theme.danger.top, Theme.premium.top, Theme.text]
         size: 40
         sizeVariation: 12

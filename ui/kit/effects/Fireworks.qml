@@ -8,20 +8,20 @@ ParticleEmitter {
     rate: 3
     duration: 2
     style {
-        picture: "qrc:/assets/art/common/spark.svg"
+        picture: Theme.art("streak")
         tints: [Theme.primary.top, Theme.own.top, Theme.danger.top, Theme.premium.top]
-        fragments: 40
-        size: 68
+        fragments: 44
+        pointsAhead: true
+        size: 120
         sizeVariation: 22
-        endScale: 0.3
+        endScale: 0.45
         life: 1.2
         lifeVariation: 0.25
-        fadeIn: 0
+        fadeIn: 0.1
         fadeOut: 0.4
-        speed: 680
-        speedVariation: 300
+        speed: 760
+        speedVariation: 260
         gravity: 320
         drag: 3.6
-        spin: 200
     }
 }

@@ -1,18 +1,20 @@
 import QtQuick
 import Pitchhaven.Engine
+import Pitchhaven.Kit
 
 // Rays of light that turn slowly behind a prize.
 Image {
     id: root
 
     property int turnDuration: 24000
+    readonly property bool turning: Presence.shown
 
     width: 900
     height: width
-    source: "qrc:/assets/art/common/rays.svg"
+    source: Theme.art("rays")
 
     NumberAnimation on rotation {
-        running: root.Presence.shown
+        running: root.turning
         from: 0
         to: 360
         duration: root.turnDuration

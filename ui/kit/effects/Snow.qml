@@ -8,7 +8,7 @@ ParticleEmitter {
     loop: true
     rate: 14
     style {
-        picture: "qrc:/assets/art/common/snowflake.svg"
+        picture: Theme.art("snowflake")
         size: 38
         sizeVariation: 20
         life: 4.5

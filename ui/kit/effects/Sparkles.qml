@@ -8,7 +8,7 @@ ParticleEmitter {
     loop: true
     rate: 5
     style {
-        picture: "qrc:/assets/art/common/spark.svg"
+        picture: Theme.art("spark")
         size: 56
         sizeVariation: 22
         endScale: 0.4
