@@ -37,8 +37,7 @@ private:
     Code _code;
 };
 
-inline void Require(bool condition, Code code, const char* detail)
-{
+inline void Require(bool condition, Code code, const char* detail) {
     if (!condition)
         throw Refusal(code, detail);
 }

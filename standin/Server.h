@@ -33,8 +33,8 @@ public:
 
     /// Runs `action(World&)` under the server's lock and returns a copy of its result. A change to the watched match
     /// or to the team's chat is pushed afterwards.
-    template <typename Action> auto WithWorld(Action action)
-    {
+    template <typename Action>
+    auto WithWorld(Action action) {
         using Result = std::decay_t<std::invoke_result_t<Action, World&>>;
         if constexpr (std::is_void_v<Result>) {
             Visit(action);
@@ -48,8 +48,8 @@ public:
     // The record, in order of arrival.
     std::vector<Call> Calls() const;
     /// The requests of one method: of its calls or, for a stream, the messages written on it.
-    template <typename Request> std::vector<Request> Requests(const std::string& method) const
-    {
+    template <typename Request>
+    std::vector<Request> Requests(const std::string& method) const {
         std::vector<Request> requests;
         for (const Call& call : CallsOf(method))
             requests.push_back(dynamic_cast<const Request&>(*call.request));

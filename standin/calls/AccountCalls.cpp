@@ -9,15 +9,14 @@ namespace {
 constexpr int kLongestName = 12;
 constexpr int kHighestKitNumber = 99;
 
-template <typename Message> void Fill(Message& message, const Medals& medals)
-{
+template <typename Message>
+void Fill(Message& message, const Medals& medals) {
     message.set_gold(medals.gold);
     message.set_silver(medals.silver);
     message.set_bronze(medals.bronze);
 }
 
-void Fill(Proto::Profile::ProfileStatsMessage& stats, const Player& player)
-{
+void Fill(Proto::Profile::ProfileStatsMessage& stats, const Player& player) {
     auto& trophies = *stats.mutable_trophies();
     for (const auto& [competition, won] : player.trophies) {
         (*trophies.mutable_gold())[competition] = won.gold;
@@ -36,8 +35,8 @@ void Fill(Proto::Profile::ProfileStatsMessage& stats, const Player& player)
     totals.set_gameslost(player.gamesLost);
 }
 
-template <typename Profile> Profile PublicProfile(const Player& player)
-{
+template <typename Profile>
+Profile PublicProfile(const Player& player) {
     Profile profile;
     profile.set_userid(player.id);
     profile.set_username(player.name);
@@ -55,8 +54,7 @@ template <typename Profile> Profile PublicProfile(const Player& player)
 }
 
 template <typename Tasks, typename List>
-void FillTasks(List& list, const Tasks& tasks, const std::map<std::string, int>& counts)
-{
+void FillTasks(List& list, const Tasks& tasks, const std::map<std::string, int>& counts) {
     for (const auto& task : tasks) {
         const auto count = counts.find(task.id());
         auto& progress = *list.Add();
@@ -66,18 +64,17 @@ void FillTasks(List& list, const Tasks& tasks, const std::map<std::string, int>&
     }
 }
 
-void CheckName(const World& world, const std::string& name)
-{
+void CheckName(const World& world, const std::string& name) {
     const auto startsCharacter = [](char byte) { return (static_cast<unsigned char>(byte) & 0xC0U) != 0x80U; };
-    Require(std::ranges::count_if(name, startsCharacter) <= kLongestName, Code::InvalidArgument, "The name is too long");
+    Require(std::ranges::count_if(name, startsCharacter) <= kLongestName, Code::InvalidArgument,
+            "The name is too long");
     const auto usesIt = [&](const Player& player) { return &player != &world.me && player.name == name; };
     Require(std::ranges::none_of(world.players, usesIt), Code::AlreadyExists, "This name is taken");
 }
 
 } // namespace
 
-Proto::Auth::SignInResponse GuestLogin(World& world, const Proto::Auth::GuestLoginRequest& request)
-{
+Proto::Auth::SignInResponse GuestLogin(World& world, const Proto::Auth::GuestLoginRequest& request) {
     Require(!request.deviceid().empty(), Code::InvalidArgument, "The device id is missing");
     world.me.lastLogin = world.now;
     Proto::Auth::SignInResponse reply;
@@ -85,25 +82,21 @@ Proto::Auth::SignInResponse GuestLogin(World& world, const Proto::Auth::GuestLog
     return reply;
 }
 
-Empty RegisterPushNotifications(World&, const Proto::Auth::RegisterPushNotificationsRequest& request)
-{
+Empty RegisterPushNotifications(World&, const Proto::Auth::RegisterPushNotificationsRequest& request) {
     Require(!request.pushnotificationregtoken().empty(), Code::InvalidArgument, "The push token is missing");
     return {};
 }
 
-Proto::Settings::GameSettings GetSettings(World& world, const Empty&)
-{
+Proto::Settings::GameSettings GetSettings(World& world, const Empty&) {
     return world.rules;
 }
 
-Empty FinishFtue(World& world, const Empty&)
-{
+Empty FinishFtue(World& world, const Empty&) {
     world.account.tutorialFinished = true;
     return {};
 }
 
-Proto::Profile::GetMyProfileResponse GetMyProfile(World& world, const Empty&)
-{
+Proto::Profile::GetMyProfileResponse GetMyProfile(World& world, const Empty&) {
     const Player& me = world.me;
     const Account& account = world.account;
     auto profile = PublicProfile<Proto::Profile::GetMyProfileResponse>(me);
@@ -135,13 +128,11 @@ Proto::Profile::GetMyProfileResponse GetMyProfile(World& world, const Empty&)
 }
 
 Proto::Profile::GetOtherProfileResponse GetOtherProfile(World& world,
-                                                        const Proto::Profile::GetOtherProfileRequest& request)
-{
+                                                        const Proto::Profile::GetOtherProfileRequest& request) {
     return PublicProfile<Proto::Profile::GetOtherProfileResponse>(world.PlayerById(request.userid()));
 }
 
-Empty ChangeUsername(World& world, const Proto::Profile::ChangeUsernameRequest& request)
-{
+Empty ChangeUsername(World& world, const Proto::Profile::ChangeUsernameRequest& request) {
     Require(!request.username().empty(), Code::InvalidArgument, "The name is missing");
     CheckName(world, request.username());
     world.me.name = request.username();
@@ -149,8 +140,7 @@ Empty ChangeUsername(World& world, const Proto::Profile::ChangeUsernameRequest& 
 }
 
 /// The name may be empty: a player picks a language before they register.
-Proto::Profile::GetMyProfileResponse UpdateProfile(World& world, const Proto::Profile::UpdateProfileRequest& request)
-{
+Proto::Profile::GetMyProfileResponse UpdateProfile(World& world, const Proto::Profile::UpdateProfileRequest& request) {
     CheckName(world, request.username());
     Require(request.kitnumber() >= 1 && request.kitnumber() <= kHighestKitNumber, Code::InvalidArgument,
             "The jersey number must be from 1 to 99");
@@ -161,8 +151,8 @@ Proto::Profile::GetMyProfileResponse UpdateProfile(World& world, const Proto::Pr
     return GetMyProfile(world, {});
 }
 
-Proto::Profile::GetProfileDebugResponse GetProfileDebug(World& world, const Proto::Profile::GetProfileDebugRequest& request)
-{
+Proto::Profile::GetProfileDebugResponse GetProfileDebug(World& world,
+                                                        const Proto::Profile::GetProfileDebugRequest& request) {
     Require(request.userid() == world.me.id, Code::PermissionDenied, "That is another player");
     Proto::Profile::GetProfileDebugResponse reply;
     *reply.mutable_profile() = GetMyProfile(world, {});
@@ -172,13 +162,13 @@ Proto::Profile::GetProfileDebugResponse GetProfileDebug(World& world, const Prot
     reply.set_spinpoolonehundredpercent(total);
     for (const auto& spin : world.rules.match().spins()) {
         (*reply.mutable_spinpool())[spin.id()] = spin.probability();
-        (*reply.mutable_spinpooltext())[spin.id()] = std::to_string(spin.probability()) + " in " + std::to_string(total);
+        (*reply.mutable_spinpooltext())[spin.id()] =
+            std::to_string(spin.probability()) + " in " + std::to_string(total);
     }
     return reply;
 }
 
-Proto::Profile::GetProfileDebugResponse SetEnergy(World& world, const Proto::Profile::SetEnergyRequest& request)
-{
+Proto::Profile::GetProfileDebugResponse SetEnergy(World& world, const Proto::Profile::SetEnergyRequest& request) {
     Require(request.energy() >= 0, Code::InvalidArgument, "Energy cannot be negative");
     Proto::Profile::GetProfileDebugRequest own;
     own.set_userid(request.userid());
@@ -188,8 +178,7 @@ Proto::Profile::GetProfileDebugResponse SetEnergy(World& world, const Proto::Pro
     return reply;
 }
 
-Empty ResetMyProfile(World& world, const Empty&)
-{
+Empty ResetMyProfile(World& world, const Empty&) {
     world.ResetPlayer();
     return {};
 }

@@ -68,7 +68,8 @@ Empty ChangeEmoji(World&, const Proto::Match::ChangeEmojiRequest&);
 Proto::Match::SubscriptionMatchState CreatePvPMatch(World&, const Empty&);
 Empty ResetDebugMatches(World&, const Empty&);
 Proto::WorldCup::GetWorldCupGroupResponse GetWorldCupGroup(World&, const Proto::WorldCup::GetWorldCupGroupRequest&);
-Proto::LeagueCup::GetLeagueCupGroupResponse GetLeagueCupGroup(World&, const Proto::LeagueCup::GetLeagueCupGroupRequest&);
+Proto::LeagueCup::GetLeagueCupGroupResponse GetLeagueCupGroup(World&,
+                                                              const Proto::LeagueCup::GetLeagueCupGroupRequest&);
 Proto::SuperCup::GetSuperCupGroupResponse GetSuperCupGroup(World&, const Proto::SuperCup::GetSuperCupGroupRequest&);
 /// The id of a cup's only group, or nothing when the team is not in it.
 std::string CupGroupId(const World&, const Team&, Proto::Match::MatchType cup);

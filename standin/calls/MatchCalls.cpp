@@ -10,8 +10,7 @@ using Proto::Match::MatchMessage;
 using Proto::Match::SubscriptionMatchState;
 using FloorPlayers = google::protobuf::RepeatedPtrField<Proto::Match::FloorPlayerState>;
 
-void Fill(Proto::Match::MatchTeam& side, const World& world, const Team& team)
-{
+void Fill(Proto::Match::MatchTeam& side, const World& world, const Team& team) {
     side.set_teamid(team.id);
     side.set_teamname(team.name);
     side.set_region(team.region);
@@ -23,8 +22,8 @@ void Fill(Proto::Match::MatchTeam& side, const World& world, const Team& team)
     side.set_expbonusperc(world.FacilityBonus(team, Proto::Settings::TRAINING_GROUND));
 }
 
-template <typename Reply> Reply Header(const World& world, const Match& match)
-{
+template <typename Reply>
+Reply Header(const World& world, const Match& match) {
     Reply header;
     header.set_matchid(match.id);
     header.set_type(match.type);
@@ -48,8 +47,7 @@ template <typename Reply> Reply Header(const World& world, const Match& match)
     return header;
 }
 
-void Fill(FloorPlayers& owners, FloorPlayers& assistants, const FloorSide& side)
-{
+void Fill(FloorPlayers& owners, FloorPlayers& assistants, const FloorSide& side) {
     for (const FloorPlayer& seat : side.players) {
         auto& entry = *(owners.size() < FloorSide::kOwners ? owners : assistants).Add();
         entry.set_userid(seat.player->id);
@@ -62,8 +60,7 @@ void Fill(FloorPlayers& owners, FloorPlayers& assistants, const FloorSide& side)
     }
 }
 
-void AddBestPlayers(SubscriptionMatchState& state, const Match& match)
-{
+void AddBestPlayers(SubscriptionMatchState& state, const Match& match) {
     for (const FloorPlayer& best : match.BestPlayers()) {
         auto& entry = *state.add_matchmvp();
         entry.set_order(state.matchmvp_size() - 1);
@@ -78,8 +75,7 @@ void AddBestPlayers(SubscriptionMatchState& state, const Match& match)
     }
 }
 
-SubscriptionMatchState State(const World& world, const Match& match)
-{
+SubscriptionMatchState State(const World& world, const Match& match) {
     auto state = Header<SubscriptionMatchState>(world, match);
     for (const Floor& floor : match.floors) {
         auto& entry = *state.add_floors();
@@ -101,13 +97,11 @@ SubscriptionMatchState State(const World& world, const Match& match)
     return state;
 }
 
-std::string GroupId(Proto::Match::MatchType cup)
-{
+std::string GroupId(Proto::Match::MatchType cup) {
     return "cup-" + std::to_string(cup);
 }
 
-std::vector<const Match*> CupMatches(const World& world, Proto::Match::MatchType cup, const std::string& groupId)
-{
+std::vector<const Match*> CupMatches(const World& world, Proto::Match::MatchType cup, const std::string& groupId) {
     Require(groupId == GroupId(cup), Code::NotFound, "There is no such cup group");
     std::vector<const Match*> ties;
     for (const Match& match : world.matches) {
@@ -117,8 +111,8 @@ std::vector<const Match*> CupMatches(const World& world, Proto::Match::MatchType
     return ties;
 }
 
-template <typename Reply> Reply Bracket(const World& world, Proto::Match::MatchType cup, const std::string& groupId)
-{
+template <typename Reply>
+Reply Bracket(const World& world, Proto::Match::MatchType cup, const std::string& groupId) {
     Reply reply;
     const auto slotFor = [&](Proto::Match::WorldCupRound round) {
         switch (round) {
@@ -141,14 +135,12 @@ template <typename Reply> Reply Bracket(const World& world, Proto::Match::MatchT
 
 } // namespace
 
-std::string CupGroupId(const World& world, const Team& team, Proto::Match::MatchType cup)
-{
+std::string CupGroupId(const World& world, const Team& team, Proto::Match::MatchType cup) {
     const auto isTie = [&](const Match& match) { return match.type == cup && match.SideOf(&team); };
     return std::ranges::any_of(world.matches, isTie) ? GroupId(cup) : "";
 }
 
-FloorSide& MyFloorSide(World& world, const std::string& floorId)
-{
+FloorSide& MyFloorSide(World& world, const std::string& floorId) {
     const auto [match, floor] = world.FloorById(floorId);
     const int side = world.MySide(match);
     Require(match.status != Proto::Match::SCHEDULED, Code::FailedPrecondition, "The match is not open yet");
@@ -157,8 +149,7 @@ FloorSide& MyFloorSide(World& world, const std::string& floorId)
     return floor.sides.at(side);
 }
 
-Proto::Match::ListFutureMatchResponse ListFutureMatch(World& world, const Empty&)
-{
+Proto::Match::ListFutureMatchResponse ListFutureMatch(World& world, const Empty&) {
     // A cup tie that only names the team as the likely winner of an open one is not its match yet.
     std::set<const Match*> projected;
     Proto::Match::ListFutureMatchResponse reply;
@@ -172,8 +163,7 @@ Proto::Match::ListFutureMatchResponse ListFutureMatch(World& world, const Empty&
     return reply;
 }
 
-Proto::Match::ListMatchByDayResponse ListMatchByDay(World& world, const Proto::Match::ListMatchByDayRequest& request)
-{
+Proto::Match::ListMatchByDayResponse ListMatchByDay(World& world, const Proto::Match::ListMatchByDayRequest& request) {
     // The client learns the season's end from this list, also for a player without a league.
     const int league = world.me.team ? std::max(0, world.me.team->league) : 0;
     const auto inLeague = [&](const Team* team) { return team->league == league; };
@@ -186,13 +176,11 @@ Proto::Match::ListMatchByDayResponse ListMatchByDay(World& world, const Proto::M
     return reply;
 }
 
-SubscriptionMatchState GetSubscriptionMatchState(World& world, const Proto::Match::GetMatchStateRequest& request)
-{
+SubscriptionMatchState GetSubscriptionMatchState(World& world, const Proto::Match::GetMatchStateRequest& request) {
     return State(world, world.MatchById(request.matchid()));
 }
 
-Proto::Profile::GetMyProfileResponse ClaimLiveBonus(World& world, const Proto::Match::ClaimLiveBonusRequest& request)
-{
+Proto::Profile::GetMyProfileResponse ClaimLiveBonus(World& world, const Proto::Match::ClaimLiveBonusRequest& request) {
     Match& match = world.MatchById(request.matchid());
     const Team& team = *match.teams.at(world.MySide(match));
     Require(match.status == Proto::Match::LIVE, Code::FailedPrecondition, "The match is not live");
@@ -202,23 +190,20 @@ Proto::Profile::GetMyProfileResponse ClaimLiveBonus(World& world, const Proto::M
     return GetMyProfile(world, {});
 }
 
-Empty ChangeEmoji(World& world, const Proto::Match::ChangeEmojiRequest& request)
-{
-    const bool paid =
-        std::ranges::count(world.rules.match().paidemojis(), request.emojiid(), &Proto::Settings::MatchEmojiSetting::id) > 0;
+Empty ChangeEmoji(World& world, const Proto::Match::ChangeEmojiRequest& request) {
+    const bool paid = std::ranges::count(world.rules.match().paidemojis(), request.emojiid(),
+                                         &Proto::Settings::MatchEmojiSetting::id) > 0;
     Require(!paid || world.account.ownsSeasonPass, Code::PermissionDenied, "This emoji needs the season pass");
     MyFloorSide(world, request.floorid()).Seat(world.me).emoji = request.emojiid();
     return {};
 }
 
-SubscriptionMatchState CreatePvPMatch(World& world, const Empty&)
-{
+SubscriptionMatchState CreatePvPMatch(World& world, const Empty&) {
     return State(world, world.AddFriendly(world.now + std::chrono::seconds(1), Proto::Match::PVP_1v1));
 }
 
 /// Ends the own team's live matches and starts a fresh one.
-Empty ResetDebugMatches(World& world, const Empty&)
-{
+Empty ResetDebugMatches(World& world, const Empty&) {
     const Team& team = world.MyTeam();
     for (Match& match : world.matches) {
         if (match.status == Proto::Match::LIVE && match.SideOf(&team))
@@ -228,22 +213,24 @@ Empty ResetDebugMatches(World& world, const Empty&)
     return {};
 }
 
-Proto::WorldCup::GetWorldCupGroupResponse GetWorldCupGroup(World& world, const Proto::WorldCup::GetWorldCupGroupRequest& request)
-{
-    auto reply = Bracket<Proto::WorldCup::GetWorldCupGroupResponse>(world, Proto::Match::WORLD_CUP, request.worldcupgroupid());
+Proto::WorldCup::GetWorldCupGroupResponse GetWorldCupGroup(World& world,
+                                                           const Proto::WorldCup::GetWorldCupGroupRequest& request) {
+    auto reply =
+        Bracket<Proto::WorldCup::GetWorldCupGroupResponse>(world, Proto::Match::WORLD_CUP, request.worldcupgroupid());
     reply.set_worldcupgroupid(request.worldcupgroupid());
     return reply;
 }
 
-Proto::LeagueCup::GetLeagueCupGroupResponse GetLeagueCupGroup(World& world, const Proto::LeagueCup::GetLeagueCupGroupRequest& request)
-{
-    auto reply = Bracket<Proto::LeagueCup::GetLeagueCupGroupResponse>(world, Proto::Match::LEAGUE_CUP, request.leaguecupgroupid());
+Proto::LeagueCup::GetLeagueCupGroupResponse
+GetLeagueCupGroup(World& world, const Proto::LeagueCup::GetLeagueCupGroupRequest& request) {
+    auto reply = Bracket<Proto::LeagueCup::GetLeagueCupGroupResponse>(world, Proto::Match::LEAGUE_CUP,
+                                                                      request.leaguecupgroupid());
     reply.set_leaguecupgroupid(request.leaguecupgroupid());
     return reply;
 }
 
-Proto::SuperCup::GetSuperCupGroupResponse GetSuperCupGroup(World& world, const Proto::SuperCup::GetSuperCupGroupRequest& request)
-{
+Proto::SuperCup::GetSuperCupGroupResponse GetSuperCupGroup(World& world,
+                                                           const Proto::SuperCup::GetSuperCupGroupRequest& request) {
     Proto::SuperCup::GetSuperCupGroupResponse reply;
     reply.set_supercupgroupid(request.supercupgroupid());
     for (const Match* match : CupMatches(world, Proto::Match::SUPER_CUP, request.supercupgroupid()))

@@ -6,28 +6,24 @@ namespace Standin::Calls {
 
 namespace {
 
-bool CanClaim(const World& world, const Referral& referral)
-{
+bool CanClaim(const World& world, const Referral& referral) {
     return !referral.claimed && referral.player->level >= world.rules.referrals().referrerrewards().minlevelforreward();
 }
 
 } // namespace
 
-Proto::Reward::ListRewardResponse ListReward(World& world, const Empty&)
-{
+Proto::Reward::ListRewardResponse ListReward(World& world, const Empty&) {
     Proto::Reward::ListRewardResponse reply;
     reply.mutable_rewards()->Add(world.account.pendingRewards.begin(), world.account.pendingRewards.end());
     return reply;
 }
 
-Empty ClaimReward(World& world, const Proto::Reward::ClaimRewardRequest& request)
-{
+Empty ClaimReward(World& world, const Proto::Reward::ClaimRewardRequest& request) {
     world.Claim(request.rewardid());
     return {};
 }
 
-Empty GetRewardForSocialVisit(World& world, const Proto::Reward::GetRewardForSocialVisit& request)
-{
+Empty GetRewardForSocialVisit(World& world, const Proto::Reward::GetRewardForSocialVisit& request) {
     Require(request.type() == Proto::Reward::DISCORD || request.type() == Proto::Reward::FACEBOOK,
             Code::InvalidArgument, "There is no such page");
     const bool firstVisit = world.account.socialVisits.insert(SocialVisitType_Name(request.type())).second;
@@ -37,8 +33,7 @@ Empty GetRewardForSocialVisit(World& world, const Proto::Reward::GetRewardForSoc
     return {};
 }
 
-Proto::Gift::ListGiftResponse ListGift(World& world, const Empty&)
-{
+Proto::Gift::ListGiftResponse ListGift(World& world, const Empty&) {
     Proto::Gift::ListGiftResponse reply;
     // Times in this form sort as their texts do.
     std::erase_if(world.account.gifts, [now = TimeText(world.now)](const auto& gift) { return gift.expires() <= now; });
@@ -46,8 +41,7 @@ Proto::Gift::ListGiftResponse ListGift(World& world, const Empty&)
     return reply;
 }
 
-Empty ChooseReceiver(World& world, const Proto::Gift::ChooseReceiverRequest& request)
-{
+Empty ChooseReceiver(World& world, const Proto::Gift::ChooseReceiverRequest& request) {
     const auto chosen = [&](const Proto::Match::GiftedPlayer& candidate) {
         return candidate.giftid() == request.giftid() && candidate.userid() == request.receiverid();
     };
@@ -57,8 +51,7 @@ Empty ChooseReceiver(World& world, const Proto::Gift::ChooseReceiverRequest& req
     return {};
 }
 
-Proto::Gift::ClaimGiftResponse ClaimFloorGift(World& world, const Proto::Gift::ClaimFloorGiftRequest& request)
-{
+Proto::Gift::ClaimGiftResponse ClaimFloorGift(World& world, const Proto::Gift::ClaimFloorGiftRequest& request) {
     auto& gifts = world.account.gifts;
     const auto gift = std::ranges::find(gifts, request.giftid(), &Proto::Gift::GiftMessage::giftid);
     Require(gift != gifts.end(), Code::NotFound, "There is no such gift");
@@ -76,20 +69,19 @@ Proto::Gift::ClaimGiftResponse ClaimFloorGift(World& world, const Proto::Gift::C
     return reply;
 }
 
-Proto::Reward::GameReward AddReferral(World& world, const Proto::Profile::AddReferralRequest& request)
-{
+Proto::Reward::GameReward AddReferral(World& world, const Proto::Profile::AddReferralRequest& request) {
     Require(world.account.referredBy.empty(), Code::AlreadyExists, "You have entered a code already");
     const auto referrer = std::ranges::find(world.players, request.referral(), &Player::referralCode);
     Require(referrer != world.players.end(), Code::NotFound, "There is no such code");
     Require(&*referrer != &world.me, Code::InvalidArgument, "That is your own code");
     world.account.referredBy = referrer->id;
     // Paid at once, since the client fetches the profile before the popup is closed.
-    const std::string id = world.Grant(Proto::Reward::REFERRAL, 0, world.rules.referrals().hardcurrencyforreferral()).rewardid();
+    const std::string id =
+        world.Grant(Proto::Reward::REFERRAL, 0, world.rules.referrals().hardcurrencyforreferral()).rewardid();
     return world.Claim(id);
 }
 
-Empty ClaimReferral(World& world, const Proto::Profile::ClaimReferralRequest& request)
-{
+Empty ClaimReferral(World& world, const Proto::Profile::ClaimReferralRequest& request) {
     auto& referrals = world.account.referrals;
     const auto referral = std::ranges::find(referrals, &world.PlayerById(request.userid()), &Referral::player);
     Require(referral != referrals.end() && CanClaim(world, *referral), Code::FailedPrecondition,
@@ -99,8 +91,8 @@ Empty ClaimReferral(World& world, const Proto::Profile::ClaimReferralRequest& re
     return {};
 }
 
-Proto::Profile::ListReferralUsersResponse GetReferrals(World& world, const Proto::Profile::GetReferralsRequest& request)
-{
+Proto::Profile::ListReferralUsersResponse GetReferrals(World& world,
+                                                       const Proto::Profile::GetReferralsRequest& request) {
     Require(request.referralcode() == world.me.referralCode, Code::PermissionDenied, "That is not your code");
     Proto::Profile::ListReferralUsersResponse reply;
     for (const Referral& referral : world.account.referrals) {

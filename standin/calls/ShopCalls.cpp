@@ -6,20 +6,18 @@ namespace Standin::Calls {
 
 namespace {
 
-template <typename Packs> const typename Packs::value_type* FindPack(const Packs& packs, const std::string& id)
-{
+template <typename Packs>
+const typename Packs::value_type* FindPack(const Packs& packs, const std::string& id) {
     const auto pack = std::find_if(packs.begin(), packs.end(), [&](const auto& entry) { return entry.id() == id; });
     return pack == packs.end() ? nullptr : &*pack;
 }
 
-void Credit(World& world, const Proto::Settings::GenericPlayerReward& reward)
-{
+void Credit(World& world, const Proto::Settings::GenericPlayerReward& reward) {
     world.Credit(reward.energy(), reward.hardcurrency());
 }
 
 /// The store has taken the money by now, so a known product is always delivered.
-void Deliver(World& world, const std::string& productId)
-{
+void Deliver(World& world, const std::string& productId) {
     const auto& shop = world.rules.shop();
     if (const auto* pack = FindPack(shop.paymentpacks(), productId)) {
         Credit(world, pack->reward());
@@ -38,8 +36,7 @@ void Deliver(World& world, const std::string& productId)
 
 } // namespace
 
-Proto::Shop::TransactionResponse PurchaseIap(World& world, const Proto::Shop::PurchaseIapRequest& request)
-{
+Proto::Shop::TransactionResponse PurchaseIap(World& world, const Proto::Shop::PurchaseIapRequest& request) {
     const bool apple = request.has_appleproduct();
     const std::string& productId = apple ? request.appleproduct().productid() : request.googleproduct().productid();
     const std::string& transaction = apple ? request.appleproduct().transactionid() : request.googleproduct().token();
@@ -58,10 +55,10 @@ Proto::Shop::TransactionResponse PurchaseIap(World& world, const Proto::Shop::Pu
     return reply;
 }
 
-Empty PurchaseEnergy(World& world, const Proto::Shop::PurchaseEnergyRequest& request)
-{
+Empty PurchaseEnergy(World& world, const Proto::Shop::PurchaseEnergyRequest& request) {
     const bool fromPopup = request.productid() == "Energy.Pack.NoEnergyPopUp";
-    const auto* pack = FindPack(world.rules.shop().energypacks(), fromPopup ? "Energy_shop_pack1" : request.productid());
+    const auto* pack =
+        FindPack(world.rules.shop().energypacks(), fromPopup ? "Energy_shop_pack1" : request.productid());
     if (!pack)
         throw Refusal(Code::NotFound, "There is no such energy pack");
     world.SpendGems(pack->cost());
@@ -69,8 +66,7 @@ Empty PurchaseEnergy(World& world, const Proto::Shop::PurchaseEnergyRequest& req
     return {};
 }
 
-Proto::Shop::StarterOfferResponse GetStarterOffer(World& world, const Empty&)
-{
+Proto::Shop::StarterOfferResponse GetStarterOffer(World& world, const Empty&) {
     Proto::Shop::StarterOfferResponse reply;
     for (const auto& offer : world.rules.shop().starteroffers()) {
         if (!reply.has_offer() && !world.account.boughtStarterOffers.contains(offer.id()))
@@ -79,8 +75,7 @@ Proto::Shop::StarterOfferResponse GetStarterOffer(World& world, const Empty&)
     return reply;
 }
 
-Proto::Shop::TimeLimitedOffersResponse GetTimeLimitedOffers(World& world, const Empty&)
-{
+Proto::Shop::TimeLimitedOffersResponse GetTimeLimitedOffers(World& world, const Empty&) {
     Proto::Shop::TimeLimitedOffersResponse reply;
     reply.set_startseasonday(world.SeasonDay());
     reply.set_endseasonday(world.SeasonDay());
@@ -92,8 +87,7 @@ Proto::Shop::TimeLimitedOffersResponse GetTimeLimitedOffers(World& world, const 
     return reply;
 }
 
-void RewardAd(World& world, const std::string& userId, const std::string& placement, const std::string& rewardId)
-{
+void RewardAd(World& world, const std::string& userId, const std::string& placement, const std::string& rewardId) {
     const auto* pack = FindPack(world.rules.shop().adpacks(), placement);
     if (userId != world.me.id || !pack)
         throw Refusal(Code::NotFound, "There is no such player or placement");

@@ -17,8 +17,7 @@ constexpr int kGiftCandidates = 3;
 constexpr int kScoringChance = 65;
 
 /// The rules of a triple or the jackpot, else those of mixed cards.
-const Proto::Settings::SpinSetting& RulesOf(const World& world, const std::string& cards)
-{
+const Proto::Settings::SpinSetting& RulesOf(const World& world, const std::string& cards) {
     const auto& spins = world.rules.match().spins();
     auto found = std::ranges::find(spins, cards, &Proto::Settings::SpinSetting::id);
     if (found == spins.end())
@@ -26,8 +25,7 @@ const Proto::Settings::SpinSetting& RulesOf(const World& world, const std::strin
     return found == spins.end() ? Proto::Settings::SpinSetting::default_instance() : *found;
 }
 
-ScriptedSpin Deal(World& world)
-{
+ScriptedSpin Deal(World& world) {
     if (!world.scriptedSpins.empty()) {
         ScriptedSpin spin = world.scriptedSpins.front();
         world.scriptedSpins.pop_front();
@@ -44,20 +42,17 @@ ScriptedSpin Deal(World& world)
     return {cards, world.dice.Percent(kScoringChance)};
 }
 
-double PowerConstant(const World& world, const std::string& id)
-{
+double PowerConstant(const World& world, const std::string& id) {
     const auto& constants = world.rules.match().powerconstants();
     const auto found = std::ranges::find(constants, id, &Proto::Settings::PowerConstant::spinid);
     return found == constants.end() ? 0 : found->value();
 }
 
-int WithBonus(double amount, int percent)
-{
+int WithBonus(double amount, int percent) {
     return static_cast<int>(std::lround(amount * (100 + percent) / 100));
 }
 
-int PowerOf(const World& world, const std::string& cards, int bet, int side)
-{
+int PowerOf(const World& world, const std::string& cards, int bet, int side) {
     double constant = PowerConstant(world, cards);
     if (constant == 0) {
         std::istringstream parts(cards);
@@ -65,11 +60,11 @@ int PowerOf(const World& world, const std::string& cards, int bet, int side)
             constant += PowerConstant(world, card);
     }
     const auto facility = side == kHome ? Proto::Settings::PLAYGROUND : Proto::Settings::TRANSPORT;
-    return WithBonus(constant * bet * world.rules.match().spinbasepower(), world.FacilityBonus(*world.me.team, facility));
+    return WithBonus(constant * bet * world.rules.match().spinbasepower(),
+                     world.FacilityBonus(*world.me.team, facility));
 }
 
-void Shoot(Proto::Match::SpinShot& shot, World& world, const Team& opponents, bool scores, int power)
-{
+void Shoot(Proto::Match::SpinShot& shot, World& world, const Team& opponents, bool scores, int power) {
     shot.set_score(scores);
     shot.set_power(scores ? power : 0);
     shot.set_gloves(world.dice.Between(0, scores ? 2 : 1));
@@ -81,8 +76,7 @@ void Shoot(Proto::Match::SpinShot& shot, World& world, const Team& opponents, bo
     shot.set_bot(keeper.bot);
 }
 
-void OfferGift(Proto::Match::SpinGift& gift, World& world, int bet)
-{
+void OfferGift(Proto::Match::SpinGift& gift, World& world, int bet) {
     std::vector<const Player*> strangers;
     for (const Player& player : world.players) {
         if (&player != &world.me && player.team && !player.bot)
@@ -97,7 +91,8 @@ void OfferGift(Proto::Match::SpinGift& gift, World& world, int bet)
         const bool boosted = world.dice.Percent(rules.chancetoboost());
         auto& candidate = *gift.add_players();
         candidate.set_giftid(world.NewId("gift"));
-        candidate.set_type(static_cast<Proto::Gift::GiftType>((boosted ? Proto::Gift::BOOST_ENERGY : Proto::Gift::ENERGY) + kind));
+        candidate.set_type(
+            static_cast<Proto::Gift::GiftType>((boosted ? Proto::Gift::BOOST_ENERGY : Proto::Gift::ENERGY) + kind));
         candidate.set_value(static_cast<int>(constants.at(kind)) * bet * (boosted ? 2 : 1));
         candidate.set_userid(player.id);
         candidate.set_username(player.name);
@@ -109,8 +104,7 @@ void OfferGift(Proto::Match::SpinGift& gift, World& world, int bet)
     world.account.giftCandidates.assign(gift.players().begin(), gift.players().end());
 }
 
-void Charge(World& world, const Match& match, int bet)
-{
+void Charge(World& world, const Match& match, int bet) {
     Require(std::ranges::count(kBets, bet) > 0, Code::InvalidArgument, "There is no such bet");
     const auto& event = world.rules.events().values().freelivespin();
     if (event.isenabled() && bet <= event.freespinvalue() && match.start <= world.now)
@@ -122,8 +116,7 @@ void Charge(World& world, const Match& match, int bet)
 
 } // namespace
 
-Proto::Match::SpinResponse Spin(World& world, const Proto::Match::SpinRequest& request)
-{
+Proto::Match::SpinResponse Spin(World& world, const Proto::Match::SpinRequest& request) {
     FloorSide& floorSide = MyFloorSide(world, request.floorid());
     Match& match = world.FloorById(request.floorid()).first;
     const int side = world.MySide(match);

@@ -9,17 +9,16 @@ namespace {
 constexpr int kLeadersShown = 20;
 constexpr int kNeighboursPerSide = 3;
 
-template <typename Entry> using Figure = std::int64_t (*)(const Entry&);
+template <typename Entry>
+using Figure = std::int64_t (*)(const Entry&);
 
-std::int64_t SeasonPower(const Player& player)
-{
+std::int64_t SeasonPower(const Player& player) {
     return player.seasonPower;
 }
 
 /// The entries that `admits` lets in, the highest figure first.
 template <typename Entry, typename Admits>
-std::vector<const Entry*> Ranked(const std::deque<Entry>& entries, Figure<Entry> figure, Admits admits)
-{
+std::vector<const Entry*> Ranked(const std::deque<Entry>& entries, Figure<Entry> figure, Admits admits) {
     std::vector<const Entry*> ranked;
     for (const Entry& entry : entries) {
         if (admits(entry))
@@ -29,8 +28,7 @@ std::vector<const Entry*> Ranked(const std::deque<Entry>& entries, Figure<Entry>
     return ranked;
 }
 
-void Fill(Proto::Leaderboard::LeaderboardUserData& row, const Player& player)
-{
+void Fill(Proto::Leaderboard::LeaderboardUserData& row, const Player& player) {
     row.set_userid(player.id);
     row.set_username(player.name);
     row.set_level(player.level);
@@ -40,8 +38,7 @@ void Fill(Proto::Leaderboard::LeaderboardUserData& row, const Player& player)
     row.set_seasonpower(Saturate(player.seasonPower));
 }
 
-void Fill(Proto::Leaderboard::LeaderboardTeamData& row, const Team& team)
-{
+void Fill(Proto::Leaderboard::LeaderboardTeamData& row, const Team& team) {
     row.set_teamid(team.id);
     row.set_name(team.name);
     row.set_region(team.region);
@@ -53,8 +50,8 @@ void Fill(Proto::Leaderboard::LeaderboardTeamData& row, const Team& team)
 
 /// The client drops the first and last neighbour, so the last of a ranking is followed by an empty row.
 template <typename Rows, typename Entry>
-void FillRanking(Rows& top, Rows& neighbours, const std::vector<const Entry*>& ranked, const std::string& ownId, int limit)
-{
+void FillRanking(Rows& top, Rows& neighbours, const std::vector<const Entry*>& ranked, const std::string& ownId,
+                 int limit) {
     const auto add = [&](Rows& rows, int position) {
         auto& row = *rows.Add();
         row.set_position(position);
@@ -66,36 +63,40 @@ void FillRanking(Rows& top, Rows& neighbours, const std::vector<const Entry*>& r
     const int own = static_cast<int>(std::ranges::find(ranked, ownId, &Entry::id) - ranked.begin());
     if (own == size)
         return;
-    for (int position = std::max(0, own - kNeighboursPerSide); position <= std::min(size - 1, own + kNeighboursPerSide); ++position)
+    for (int position = std::max(0, own - kNeighboursPerSide); position <= std::min(size - 1, own + kNeighboursPerSide);
+         ++position)
         add(neighbours, position);
     if (own == size - 1)
         neighbours.Add();
 }
 
-template <typename Request> UserRanking RankPlayers(const World& world, const Request& request, Figure<Player> figure)
-{
+template <typename Request>
+UserRanking RankPlayers(const World& world, const Request& request, Figure<Player> figure) {
     const bool worldWide = request.country() == "INT";
     const auto ranked = Ranked(world.players, figure, [&](const Player& player) {
         return !player.bot && (worldWide || player.country == request.country());
     });
     UserRanking reply;
     FillRanking(worldWide ? *reply.mutable_topusers() : *reply.mutable_regional(),
-                worldWide ? *reply.mutable_neighbors() : *reply.mutable_regionalneighbors(), ranked, request.userid(), request.limit());
+                worldWide ? *reply.mutable_neighbors() : *reply.mutable_regionalneighbors(), ranked, request.userid(),
+                request.limit());
     return reply;
 }
 
-template <typename Request> TeamRanking RankTeams(const World& world, const Request& request, Figure<Team> figure)
-{
+template <typename Request>
+TeamRanking RankTeams(const World& world, const Request& request, Figure<Team> figure) {
     const bool worldWide = request.region() == "INT";
-    const auto ranked = Ranked(world.teams, figure, [&](const Team& team) { return worldWide || team.region == request.region(); });
+    const auto ranked =
+        Ranked(world.teams, figure, [&](const Team& team) { return worldWide || team.region == request.region(); });
     TeamRanking reply;
     FillRanking(worldWide ? *reply.mutable_topteams() : *reply.mutable_regional(),
-                worldWide ? *reply.mutable_neighbors() : *reply.mutable_regionalneighbors(), ranked, request.teamid(), request.limit());
+                worldWide ? *reply.mutable_neighbors() : *reply.mutable_regionalneighbors(), ranked, request.teamid(),
+                request.limit());
     return reply;
 }
 
-template <typename Reply, typename FillFigure> Reply LeagueLeaders(World& world, Figure<Player> figure, FillFigure fillFigure)
-{
+template <typename Reply, typename FillFigure>
+Reply LeagueLeaders(World& world, Figure<Player> figure, FillFigure fillFigure) {
     const int league = world.MyTeam().league;
     const auto inLeague = [&](const Player& player) { return player.team && player.team->league == league; };
     Reply reply;
@@ -120,13 +121,11 @@ template <typename Reply, typename FillFigure> Reply LeagueLeaders(World& world,
 
 } // namespace
 
-std::string LeagueGroupId(int league)
-{
+std::string LeagueGroupId(int league) {
     return "league-" + std::to_string(league + 1);
 }
 
-Proto::League::GetLeagueGroupResponse GetLeagueGroup(World& world, const Empty&)
-{
+Proto::League::GetLeagueGroupResponse GetLeagueGroup(World& world, const Empty&) {
     const int league = world.MyTeam().league;
     Proto::League::GetLeagueGroupResponse reply;
     reply.set_leaguegroupid(LeagueGroupId(league));
@@ -148,21 +147,18 @@ Proto::League::GetLeagueGroupResponse GetLeagueGroup(World& world, const Empty&)
     return reply;
 }
 
-Proto::League::GetPowerLeaderboardResponse GetPowerLeaderboard(World& world, const Empty&)
-{
+Proto::League::GetPowerLeaderboardResponse GetPowerLeaderboard(World& world, const Empty&) {
     return LeagueLeaders<Proto::League::GetPowerLeaderboardResponse>(
         world, SeasonPower, [](auto& row, const Player& player) { row.set_power(Saturate(player.seasonPower)); });
 }
 
-Proto::League::GetScoreLeaderboardResponse GetScoreLeaderboard(World& world, const Empty&)
-{
+Proto::League::GetScoreLeaderboardResponse GetScoreLeaderboard(World& world, const Empty&) {
     return LeagueLeaders<Proto::League::GetScoreLeaderboardResponse>(
         world, [](const Player& player) -> std::int64_t { return player.seasonScore; },
         [](auto& row, const Player& player) { row.set_scored(player.seasonScore); });
 }
 
-Proto::League::GetMvpLeaderboardResponse GetMvpLeaderboard(World& world, const Empty&)
-{
+Proto::League::GetMvpLeaderboardResponse GetMvpLeaderboard(World& world, const Empty&) {
     return LeagueLeaders<Proto::League::GetMvpLeaderboardResponse>(
         world, [](const Player& player) -> std::int64_t { return player.seasonMedals.Points(); },
         [](auto& row, const Player& player) {
@@ -172,33 +168,28 @@ Proto::League::GetMvpLeaderboardResponse GetMvpLeaderboard(World& world, const E
         });
 }
 
-UserRanking GetTopUsersByLevel(World& world, const Proto::Leaderboard::GetTopUsersByLevelRequest& request)
-{
+UserRanking GetTopUsersByLevel(World& world, const Proto::Leaderboard::GetTopUsersByLevelRequest& request) {
     return RankPlayers(world, request, [](const Player& player) -> std::int64_t { return player.level; });
 }
 
-UserRanking GetTopUsersByMedalPoints(World& world, const Proto::Leaderboard::GetTopUsersByMedalPointsRequest& request)
-{
+UserRanking GetTopUsersByMedalPoints(World& world, const Proto::Leaderboard::GetTopUsersByMedalPointsRequest& request) {
     return RankPlayers(world, request, [](const Player& player) -> std::int64_t { return player.medals.Points(); });
 }
 
-UserRanking GetTopUsersBySeasonPower(World& world, const Proto::Leaderboard::GetTopUsersBySeasonPowerRequest& request)
-{
+UserRanking GetTopUsersBySeasonPower(World& world, const Proto::Leaderboard::GetTopUsersBySeasonPowerRequest& request) {
     return RankPlayers(world, request, SeasonPower);
 }
 
-TeamRanking GetTopTeamsByLevel(World& world, const Proto::Leaderboard::GetTopTeamsByLevelRequest& request)
-{
+TeamRanking GetTopTeamsByLevel(World& world, const Proto::Leaderboard::GetTopTeamsByLevelRequest& request) {
     return RankTeams(world, request, [](const Team& team) -> std::int64_t { return team.SumLevel(); });
 }
 
-TeamRanking GetTopTeamsBySeasonPower(World& world, const Proto::Leaderboard::GetTopTeamsBySeasonPowerRequest& request)
-{
+TeamRanking GetTopTeamsBySeasonPower(World& world, const Proto::Leaderboard::GetTopTeamsBySeasonPowerRequest& request) {
     return RankTeams(world, request, [](const Team& team) { return team.SeasonPower(); });
 }
 
-TeamRanking GetTopTeamsByStadiumLevel(World& world, const Proto::Leaderboard::GetTopTeamsByStadiumLevelRequest& request)
-{
+TeamRanking GetTopTeamsByStadiumLevel(World& world,
+                                      const Proto::Leaderboard::GetTopTeamsByStadiumLevelRequest& request) {
     return RankTeams(world, request, [](const Team& team) -> std::int64_t { return team.StadiumLevel(); });
 }
 

@@ -8,14 +8,12 @@ namespace {
 
 constexpr int kNotQualified = -1;
 
-std::string Lower(std::string text)
-{
+std::string Lower(std::string text) {
     std::ranges::transform(text, text.begin(), [](unsigned char letter) { return std::tolower(letter); });
     return text;
 }
 
-void Fill(Proto::Team::TeamPlayer& row, const Player& player)
-{
+void Fill(Proto::Team::TeamPlayer& row, const Player& player) {
     row.set_userid(player.id);
     row.set_username(player.name);
     row.set_online(player.online);
@@ -31,8 +29,7 @@ void Fill(Proto::Team::TeamPlayer& row, const Player& player)
     row.set_country(player.country);
 }
 
-void FillLeague(Proto::Team::GetTeamResponse& record, const World& world, const Team& team)
-{
+void FillLeague(Proto::Team::GetTeamResponse& record, const World& world, const Team& team) {
     auto& group = *record.mutable_currentleaguegroup();
     record.set_position(kNotQualified);
     if (team.league == Team::kNoLeague)
@@ -48,8 +45,7 @@ void FillLeague(Proto::Team::GetTeamResponse& record, const World& world, const 
     group.set_numberofteams(static_cast<int>(table.size()));
 }
 
-Proto::Team::GetTeamResponse Record(const World& world, const Team& team)
-{
+Proto::Team::GetTeamResponse Record(const World& world, const Team& team) {
     Proto::Team::GetTeamResponse record;
     record.set_teamid(team.id);
     record.set_name(team.name);
@@ -79,33 +75,30 @@ Proto::Team::GetTeamResponse Record(const World& world, const Team& team)
     return record;
 }
 
-bool HasRoom(const World& world, const Team& team)
-{
+bool HasRoom(const World& world, const Team& team) {
     return std::ssize(team.members) < world.rules.team().maximumplayers();
 }
 
-Team& CaptainedTeam(World& world)
-{
+Team& CaptainedTeam(World& world) {
     Team& team = world.MyTeam();
     Require(team.captain == &world.me, Code::PermissionDenied, "Only the captain may do that");
     return team;
 }
 
-Player& Teammate(World& world, const std::string& userId)
-{
+Player& Teammate(World& world, const std::string& userId) {
     Player& player = world.PlayerById(userId);
-    Require(player.team == world.me.team && &player != &world.me, Code::InvalidArgument, "That is no teammate of yours");
+    Require(player.team == world.me.team && &player != &world.me, Code::InvalidArgument,
+            "That is no teammate of yours");
     return player;
 }
 
-Facility& FacilityOf(Team& team, Proto::Settings::StadiumFacilityId id)
-{
+Facility& FacilityOf(Team& team, Proto::Settings::StadiumFacilityId id) {
     Require(team.facilities.contains(id), Code::NotFound, "There is no such facility");
     return team.facilities.at(id);
 }
 
-const Proto::Settings::StadiumFacilityLevel& LevelRules(const World& world, Proto::Settings::StadiumFacilityId id, int level)
-{
+const Proto::Settings::StadiumFacilityLevel& LevelRules(const World& world, Proto::Settings::StadiumFacilityId id,
+                                                        int level) {
     for (const auto& facility : world.rules.team().stadium().facilities()) {
         for (const auto& entry : facility.levels()) {
             if (facility.id() == id && entry.level() == level)
@@ -115,14 +108,12 @@ const Proto::Settings::StadiumFacilityLevel& LevelRules(const World& world, Prot
     throw Refusal(Code::FailedPrecondition, "The facility is at its highest level");
 }
 
-void SpendCoins(Team& team, std::int64_t coins)
-{
+void SpendCoins(Team& team, std::int64_t coins) {
     Require(team.coins >= coins, Code::FailedPrecondition, "Not enough team coins");
     team.coins -= static_cast<int>(coins);
 }
 
-void Enter(World& world, Team& team)
-{
+void Enter(World& world, Team& team) {
     world.WriteChatHistory(team);
     team.Add(world.me);
     world.account.joinedTeamAt = world.now;
@@ -131,13 +122,11 @@ void Enter(World& world, Team& team)
 
 } // namespace
 
-Proto::Team::GetTeamResponse GetTeam(World& world, const Proto::Team::GetTeamRequest& request)
-{
+Proto::Team::GetTeamResponse GetTeam(World& world, const Proto::Team::GetTeamRequest& request) {
     return Record(world, world.TeamById(request.teamid()));
 }
 
-Proto::Team::SearchTeamResponse SearchTeam(World& world, const Proto::Team::SearchTeamRequest& request)
-{
+Proto::Team::SearchTeamResponse SearchTeam(World& world, const Proto::Team::SearchTeamRequest& request) {
     Proto::Team::SearchTeamResponse reply;
     for (const Team& team : world.teams) {
         if (Lower(team.name).find(Lower(request.name())) != std::string::npos)
@@ -146,8 +135,7 @@ Proto::Team::SearchTeamResponse SearchTeam(World& world, const Proto::Team::Sear
     return reply;
 }
 
-Proto::Team::ListTransferTeamResponse ListTransferTeam(World& world, const Empty&)
-{
+Proto::Team::ListTransferTeamResponse ListTransferTeam(World& world, const Empty&) {
     Proto::Team::ListTransferTeamResponse reply;
     *reply.mutable_teamsettings() = world.rules.team();
     for (const Team& team : world.teams) {
@@ -159,14 +147,14 @@ Proto::Team::ListTransferTeamResponse ListTransferTeam(World& world, const Empty
     return reply;
 }
 
-Proto::Team::GetTeamResponse CreateTeam(World& world, const Proto::Team::CreateTeamRequest& request)
-{
+Proto::Team::GetTeamResponse CreateTeam(World& world, const Proto::Team::CreateTeamRequest& request) {
     const auto& regions = world.rules.general().regions();
     Require(request.name().find_first_not_of(' ') != std::string::npos, Code::InvalidArgument, "The name is missing");
     Require(std::ranges::count(regions, request.region(), &Proto::Settings::CountryRegion::name) > 0,
             Code::InvalidArgument, "There is no such region");
-    Require(std::ranges::none_of(world.teams, [&](const Team& team) { return Lower(team.name) == Lower(request.name()); }),
-            Code::AlreadyExists, "This name is taken");
+    Require(
+        std::ranges::none_of(world.teams, [&](const Team& team) { return Lower(team.name) == Lower(request.name()); }),
+        Code::AlreadyExists, "This name is taken");
     world.SpendGems(world.rules.team().newteamcost());
 
     Team& team = world.AddTeam(request.name(), request.region());
@@ -177,8 +165,7 @@ Proto::Team::GetTeamResponse CreateTeam(World& world, const Proto::Team::CreateT
 }
 
 /// The client translates the detail of a refusal.
-Empty JoinTeam(World& world, const Proto::Team::JoinTeamRequest& request)
-{
+Empty JoinTeam(World& world, const Proto::Team::JoinTeamRequest& request) {
     Team& team = world.TeamById(request.teamid());
     Require(&team != world.me.team, Code::AlreadyExists, "server.teamJoin.member");
     Require(HasRoom(world, team), Code::ResourceExhausted, "server.teamJoin.full");
@@ -187,16 +174,14 @@ Empty JoinTeam(World& world, const Proto::Team::JoinTeamRequest& request)
     return {};
 }
 
-Empty LeaveMyTeam(World& world, const Empty&)
-{
+Empty LeaveMyTeam(World& world, const Empty&) {
     Team& team = world.MyTeam();
     team.Remove(world.me);
     world.Announce(team, Proto::Chat::TEAM_MANAGER, "left", "{0} left the team.", world.me.name);
     return {};
 }
 
-Empty KickPlayer(World& world, const Proto::Team::KickPlayerRequest& request)
-{
+Empty KickPlayer(World& world, const Proto::Team::KickPlayerRequest& request) {
     Team& team = CaptainedTeam(world);
     Player& player = Teammate(world, request.userid());
     team.Remove(player);
@@ -204,24 +189,22 @@ Empty KickPlayer(World& world, const Proto::Team::KickPlayerRequest& request)
     return {};
 }
 
-Empty SetCaptain(World& world, const Proto::Team::SetCaptainRequest& request)
-{
+Empty SetCaptain(World& world, const Proto::Team::SetCaptainRequest& request) {
     Team& team = CaptainedTeam(world);
     team.captain = &Teammate(world, request.userid());
     world.Announce(team, Proto::Chat::TEAM_MANAGER, "captain", "{0} is the new captain.", team.captain->name);
     return {};
 }
 
-Proto::Team::GetTeamResponse ChangeMinLevelForTeam(World& world, const Proto::Team::ChangeMinLevelForTeamRequest& request)
-{
+Proto::Team::GetTeamResponse ChangeMinLevelForTeam(World& world,
+                                                   const Proto::Team::ChangeMinLevelForTeamRequest& request) {
     Team& team = CaptainedTeam(world);
     Require(request.level() > 0, Code::InvalidArgument, "The level must be positive");
     team.minimalLevel = request.level();
     return Record(world, team);
 }
 
-Proto::Team::UploadStatus ChangeTeamLogo(World& world, const Proto::Team::FileChunk& picture)
-{
+Proto::Team::UploadStatus ChangeTeamLogo(World& world, const Proto::Team::FileChunk& picture) {
     Team& team = CaptainedTeam(world);
     const bool png = picture.content().starts_with("\x89PNG");
     Require(png || picture.content().starts_with("\xFF\xD8\xFF"), Code::InvalidArgument,
@@ -237,22 +220,22 @@ Proto::Team::UploadStatus ChangeTeamLogo(World& world, const Proto::Team::FileCh
     return reply;
 }
 
-Empty BuyTeamCoins(World& world, const Proto::Team::BuyTeamCoinsRequest& request)
-{
+Empty BuyTeamCoins(World& world, const Proto::Team::BuyTeamCoinsRequest& request) {
     Team& team = world.MyTeam();
     Require(request.hardcurrency() > 0, Code::InvalidArgument, "The amount must be positive");
     world.SpendGems(request.hardcurrency());
-    const std::int64_t coins = std::int64_t{request.hardcurrency()} * world.rules.team().stadium().teamcoinperhardcurrency();
+    const std::int64_t coins =
+        std::int64_t{request.hardcurrency()} * world.rules.team().stadium().teamcoinperhardcurrency();
     for (int* sum : {&team.coins, &world.me.seasonDonation, &world.me.totalDonation})
         *sum = Saturate(*sum + coins);
     return {};
 }
 
-Empty LevelUpFacility(World& world, const Proto::Team::LevelUpFacilityRequest& request)
-{
+Empty LevelUpFacility(World& world, const Proto::Team::LevelUpFacilityRequest& request) {
     Team& team = CaptainedTeam(world);
     Facility& facility = FacilityOf(team, request.id());
-    Require(std::ranges::none_of(team.facilities, [](const auto& entry) { return entry.second.constructionEnd.has_value(); }),
+    Require(std::ranges::none_of(team.facilities,
+                                 [](const auto& entry) { return entry.second.constructionEnd.has_value(); }),
             Code::FailedPrecondition, "Another construction is under way");
     const auto& next = LevelRules(world, request.id(), facility.level + 1);
     Require(team.bricks >= next.brickprice(), Code::FailedPrecondition, "Not enough bricks");
@@ -261,8 +244,7 @@ Empty LevelUpFacility(World& world, const Proto::Team::LevelUpFacilityRequest& r
     return {};
 }
 
-Empty SpeedupFacility(World& world, const Proto::Team::SpeedupFacilityRequest& request)
-{
+Empty SpeedupFacility(World& world, const Proto::Team::SpeedupFacilityRequest& request) {
     Team& team = CaptainedTeam(world);
     Facility& facility = FacilityOf(team, request.id());
     if (!facility.constructionEnd)
@@ -273,8 +255,7 @@ Empty SpeedupFacility(World& world, const Proto::Team::SpeedupFacilityRequest& r
     return {};
 }
 
-Proto::Chat::ListMessagesResponse ListMessages(World& world, const Proto::Chat::ListMessagesRequest&)
-{
+Proto::Chat::ListMessagesResponse ListMessages(World& world, const Proto::Chat::ListMessagesRequest&) {
     Proto::Chat::ListMessagesResponse reply;
     if (const Team* team = world.me.team)
         reply.mutable_messages()->Add(team->chat.begin(), team->chat.end());

@@ -26,17 +26,16 @@ struct Arguments {
     bool help = false;
 };
 
-Standin::Edition ParseEdition(const std::string& name)
-{
-    const std::map<std::string, Standin::Edition> editions{
-        {"tirn", Standin::Edition::Tirn}, {"talsena", Standin::Edition::Talsena}, {"drovaline", Standin::Edition::Drovaline}};
+Standin::Edition ParseEdition(const std::string& name) {
+    const std::map<std::string, Standin::Edition> editions{{"tirn", Standin::Edition::Tirn},
+                                                           {"talsena", Standin::Edition::Talsena},
+                                                           {"drovaline", Standin::Edition::Drovaline}};
     if (!editions.contains(name))
         throw std::invalid_argument("there is no edition " + name);
     return editions.at(name);
 }
 
-std::uint32_t ParseSeed(const std::string& text)
-{
+std::uint32_t ParseSeed(const std::string& text) {
     std::uint32_t seed = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
     if (error != std::errc{} || end != text.data() + text.size())
@@ -44,8 +43,7 @@ std::uint32_t ParseSeed(const std::string& text)
     return seed;
 }
 
-Arguments Parse(const std::vector<std::string>& words)
-{
+Arguments Parse(const std::vector<std::string>& words) {
     Arguments arguments;
     for (auto word = words.begin(); word != words.end(); ++word) {
         const std::string& option = *word;
@@ -75,16 +73,14 @@ Arguments Parse(const std::vector<std::string>& words)
 }
 
 /// Whoever waits for the file never sees half of it.
-void WriteAtomically(const std::filesystem::path& path, const std::string& text)
-{
+void WriteAtomically(const std::filesystem::path& path, const std::string& text) {
     const std::filesystem::path draft = path.string() + ".part";
     if (!(std::ofstream(draft) << text << std::flush))
         throw std::runtime_error("cannot write " + draft.string());
     std::filesystem::rename(draft, path);
 }
 
-void Run(const Arguments& arguments)
-{
+void Run(const Arguments& arguments) {
     // Blocked before any thread starts, so that all inherit the mask and only the wait below sees the signals.
     sigset_t stopSignals;
     sigemptyset(&stopSignals);
@@ -112,8 +108,7 @@ void Run(const Arguments& arguments)
 
 } // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     try {
         const Arguments arguments = Parse({argv + 1, argv + argc});
         if (arguments.help)

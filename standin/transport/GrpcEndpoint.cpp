@@ -22,27 +22,26 @@ using ServiceBase = Monolith::WithAsyncMethod_ChatSubscription<
 /// What the completion queue's thread runs when an operation has completed or failed.
 using Completion = std::function<void(bool ok)>;
 
-grpc::Status ToStatus(Code code, const std::string& detail)
-{
+grpc::Status ToStatus(Code code, const std::string& detail) {
     return {static_cast<grpc::StatusCode>(code), detail};
 }
 
-std::string TokenOf(const grpc::ServerContext& context)
-{
+std::string TokenOf(const grpc::ServerContext& context) {
     const auto entry = context.client_metadata().find("authorization");
     return entry == context.client_metadata().end() ? "" : std::string(entry->second.data(), entry->second.size());
 }
 
-template <typename Reply, typename Request> Request RequestOf(Reply (*)(World&, const Request&));
-template <typename Reply, typename Request> Reply ReplyOf(Reply (*)(World&, const Request&));
+template <typename Reply, typename Request>
+Request RequestOf(Reply (*)(World&, const Request&));
+template <typename Reply, typename Request>
+Reply ReplyOf(Reply (*)(World&, const Request&));
 
 // Overrides a unary method of the generated base with the function of the same name in `Calls`.
-#define STANDIN_ANSWER(Method) \
-    grpc::Status Method(grpc::ServerContext* context, const decltype(RequestOf(&Calls::Method))* request, \
-                        decltype(ReplyOf(&Calls::Method))* reply) override \
-    { \
-        return Answer(#Method, *context, *request, *reply, \
-                      [&](World& world) { *reply = Calls::Method(world, *request); }); \
+#define STANDIN_ANSWER(Method)                                                                                         \
+    grpc::Status Method(grpc::ServerContext* context, const decltype(RequestOf(&Calls::Method))* request,              \
+                        decltype(ReplyOf(&Calls::Method))* reply) override {                                           \
+        return Answer(#Method, *context, *request, *reply,                                                             \
+                      [&](World& world) { *reply = Calls::Method(world, *request); });                                 \
     }
 
 class Service final : public ServiceBase {
@@ -108,8 +107,7 @@ public:
     STANDIN_ANSWER(GetTopTeamsByStadiumLevel)
 
     grpc::Status ChangeTeamLogo(grpc::ServerContext* context, grpc::ServerReader<Proto::Team::FileChunk>* reader,
-                                Proto::Team::UploadStatus* reply) override
-    {
+                                Proto::Team::UploadStatus* reply) override {
         Proto::Team::FileChunk picture;
         for (Proto::Team::FileChunk chunk; reader->Read(&chunk);)
             picture.mutable_content()->append(chunk.content());
@@ -121,10 +119,10 @@ public:
 
 private:
     grpc::Status Answer(const char* method, grpc::ServerContext& context, const Message& request, Message& reply,
-                        const std::function<void(World&)>& handler)
-    {
+                        const std::function<void(World&)>& handler) {
         try {
-            _switchboard.Answer({method, TokenOf(context), request, [&] { return context.IsCancelled(); }}, reply, handler);
+            _switchboard.Answer({method, TokenOf(context), request, [&] { return context.IsCancelled(); }}, reply,
+                                handler);
             return grpc::Status::OK;
         } catch (const Refusal& refusal) {
             return ToStatus(refusal.StatusCode(), refusal.what());
@@ -137,33 +135,33 @@ private:
 #undef STANDIN_ANSWER
 
 /// One call of a duplex stream, from waiting for a caller to its last completion, at which it deletes itself.
-template <typename Request, typename Reply> class Stream final : public StreamWriter {
+template <typename Request, typename Reply>
+class Stream final : public StreamWriter {
 public:
     using Channel = grpc::ServerAsyncReaderWriter<Reply, Request>;
 
     struct Listener {
         const char* method;
-        void (Service::*request)(grpc::ServerContext*, Channel*, grpc::CompletionQueue*, grpc::ServerCompletionQueue*, void*);
+        void (Service::*request)(grpc::ServerContext*, Channel*, grpc::CompletionQueue*, grpc::ServerCompletionQueue*,
+                                 void*);
         Service& service;
         grpc::ServerCompletionQueue& queue;
         Switchboard& switchboard;
     };
 
-    static void Listen(const Listener& listener)
-    {
+    static void Listen(const Listener& listener) {
         auto* stream = new Stream(listener);
-        (listener.service.*listener.request)(&stream->_context, &stream->_channel, &listener.queue, &listener.queue, &stream->_accepted);
+        (listener.service.*listener.request)(&stream->_context, &stream->_channel, &listener.queue, &listener.queue,
+                                             &stream->_accepted);
     }
 
-    void Write(const Message& message) override
-    {
+    void Write(const Message& message) override {
         const std::scoped_lock lock(_mutex);
         _outbox.push_back(dynamic_cast<const Reply&>(message));
         SendNext();
     }
 
-    void Finish(Code code, const std::string& detail) override
-    {
+    void Finish(Code code, const std::string& detail) override {
         const std::scoped_lock lock(_mutex);
         if (!_status)
             _status = ToStatus(code, detail);
@@ -173,8 +171,7 @@ public:
 private:
     explicit Stream(const Listener& listener) : _listener(listener) {}
 
-    void OnAccepted(bool ok)
-    {
+    void OnAccepted(bool ok) {
         if (!ok) {
             delete this;
             return;
@@ -184,8 +181,7 @@ private:
         _listener.switchboard.Open(*this, _listener.method, TokenOf(_context));
     }
 
-    void OnRead(bool ok)
-    {
+    void OnRead(bool ok) {
         if (ok) {
             _listener.switchboard.Receive(*this, std::make_shared<Request>(_request));
             const std::scoped_lock lock(_mutex);
@@ -199,8 +195,7 @@ private:
         EndDirection();
     }
 
-    void OnWritten()
-    {
+    void OnWritten() {
         const std::scoped_lock lock(_mutex);
         _outbox.pop_front();
         _sending = false;
@@ -208,8 +203,7 @@ private:
     }
 
     /// gRPC allows one pending write, and the status counts as the last.
-    void SendNext()
-    {
+    void SendNext() {
         if (_sending)
             return;
         _sending = !_outbox.empty() || _status;
@@ -219,8 +213,7 @@ private:
             _channel.Finish(*_status, &_finished);
     }
 
-    void EndDirection()
-    {
+    void EndDirection() {
         if (--_openDirections == 0)
             delete this;
     }
@@ -242,8 +235,7 @@ private:
     Completion _finished = [this](bool) { EndDirection(); };
 };
 
-void RunCompletions(grpc::CompletionQueue& queue)
-{
+void RunCompletions(grpc::CompletionQueue& queue) {
     void* tag = nullptr;
     bool ok = false;
     while (queue.Next(&tag, &ok)) {
@@ -265,8 +257,7 @@ struct GrpcEndpoint::Parts {
     int port = 0;
 };
 
-GrpcEndpoint::GrpcEndpoint(Switchboard& switchboard) : _parts(std::make_unique<Parts>(switchboard))
-{
+GrpcEndpoint::GrpcEndpoint(Switchboard& switchboard) : _parts(std::make_unique<Parts>(switchboard)) {
     grpc::ServerBuilder builder;
     builder.AddListeningPort("127.0.0.1:0", grpc::InsecureServerCredentials(), &_parts->port);
     // With port reuse, two stand-ins that start side by side could be given the same port.
@@ -288,23 +279,20 @@ GrpcEndpoint::GrpcEndpoint(Switchboard& switchboard) : _parts(std::make_unique<P
     _parts->completions = std::thread([&queue] { RunCompletions(queue); });
 }
 
-GrpcEndpoint::~GrpcEndpoint()
-{
+GrpcEndpoint::~GrpcEndpoint() {
     // This cancels the open calls and waits until they are gone, so nothing starts an operation on a closed queue.
     _parts->server->Shutdown(std::chrono::system_clock::now());
     _parts->queue->Shutdown();
     _parts->completions.join();
 }
 
-std::string GrpcEndpoint::Target() const
-{
+std::string GrpcEndpoint::Target() const {
     return "127.0.0.1:" + std::to_string(_parts->port);
 }
 
-const google::protobuf::MethodDescriptor* GrpcEndpoint::FindMethod(const std::string& name)
-{
+const google::protobuf::MethodDescriptor* GrpcEndpoint::FindMethod(const std::string& name) {
     return google::protobuf::DescriptorPool::generated_pool()->FindMethodByName(
- std::string(Monolith::service_full_name()) + "." + name);
+        std::string(Monolith::service_full_name()) + "." + name);
 }
 
 } // namespace Standin

@@ -14,8 +14,7 @@ constexpr const char* kSignIn = "GuestLogin";
 constexpr const char* kDownDetail = "The server is down";
 constexpr std::chrono::milliseconds kAbandonmentPoll{5};
 
-std::shared_ptr<Message> Clone(const Message& message)
-{
+std::shared_ptr<Message> Clone(const Message& message) {
     std::shared_ptr<Message> copy(message.New());
     copy->CopyFrom(message);
     return copy;
@@ -25,8 +24,7 @@ std::shared_ptr<Message> Clone(const Message& message)
 
 Switchboard::Switchboard(const Options& options) : _clock(options.clock), _world(options, Now()) {}
 
-void Switchboard::Answer(const Request& request, Message& reply, const std::function<void(World&)>& handler)
-{
+void Switchboard::Answer(const Request& request, Message& reply, const std::function<void(World&)>& handler) {
     Lock lock(_mutex);
     Record(request.method, request.token, request.message);
     WaitOutDelay(lock, request.method, request.abandoned);
@@ -51,8 +49,7 @@ void Switchboard::Answer(const Request& request, Message& reply, const std::func
 }
 
 std::string Switchboard::Serve(const std::string& service, const std::string& path,
-                               const std::function<std::string(World&)>& handler)
-{
+                               const std::function<std::string(World&)>& handler) {
     google::protobuf::StringValue request;
     request.set_value(path);
     Lock lock(_mutex);
@@ -63,8 +60,7 @@ std::string Switchboard::Serve(const std::string& service, const std::string& pa
     return handler(_world);
 }
 
-void Switchboard::Open(StreamWriter& writer, const std::string& method, const std::string& token)
-{
+void Switchboard::Open(StreamWriter& writer, const std::string& method, const std::string& token) {
     const Lock lock(_mutex);
     _calls.push_back({method, token, nullptr});
     _streams.remove_if([](const Stream& stream) { return !stream.writer; });
@@ -81,8 +77,7 @@ void Switchboard::Open(StreamWriter& writer, const std::string& method, const st
     }
 }
 
-void Switchboard::Receive(StreamWriter& writer, std::shared_ptr<const Message> message)
-{
+void Switchboard::Receive(StreamWriter& writer, std::shared_ptr<const Message> message) {
     const Lock lock(_mutex);
     const auto stream = std::ranges::find(_streams, &writer, &Stream::writer);
     if (stream == _streams.end())
@@ -93,53 +88,46 @@ void Switchboard::Receive(StreamWriter& writer, std::shared_ptr<const Message> m
         Settle();
 }
 
-void Switchboard::Forget(StreamWriter& writer)
-{
+void Switchboard::Forget(StreamWriter& writer) {
     const Lock lock(_mutex);
     _streams.remove_if([&](const Stream& stream) { return stream.writer == &writer; });
 }
 
-void Switchboard::Tick()
-{
+void Switchboard::Tick() {
     const Lock lock(_mutex);
     if (HandleWaiting() || Now() != _world.now)
         Settle();
 }
 
-void Switchboard::Visit(const std::function<void(World&)>& action)
-{
+void Switchboard::Visit(const std::function<void(World&)>& action) {
     const Lock lock(_mutex);
     CatchUp();
     action(_world);
     Settle();
 }
 
-std::vector<Call> Switchboard::Calls()
-{
+std::vector<Call> Switchboard::Calls() {
     const Lock lock(_mutex);
     return _calls;
 }
 
-void Switchboard::ClearCalls()
-{
+void Switchboard::ClearCalls() {
     const Lock lock(_mutex);
     _calls.clear();
 }
 
-int Switchboard::OpenStreams(const std::string& method)
-{
+int Switchboard::OpenStreams(const std::string& method) {
     const Lock lock(_mutex);
-    return static_cast<int>(std::ranges::count_if(_streams, [&](const Stream& stream) { return stream.writer && stream.method == method; }));
+    return static_cast<int>(std::ranges::count_if(
+        _streams, [&](const Stream& stream) { return stream.writer && stream.method == method; }));
 }
 
-void Switchboard::Script(const std::string& method, const Message& reply, int times)
-{
+void Switchboard::Script(const std::string& method, const Message& reply, int times) {
     const Lock lock(_mutex);
     _scripts[method].push_back({Clone(reply), times});
 }
 
-void Switchboard::Push(const std::string& method, const Message& message)
-{
+void Switchboard::Push(const std::string& method, const Message& message) {
     const Lock lock(_mutex);
     for (Stream& stream : _streams) {
         if (stream.writer && stream.method == method)
@@ -147,21 +135,18 @@ void Switchboard::Push(const std::string& method, const Message& message)
     }
 }
 
-void Switchboard::Rewrite(Rewriter rewriter)
-{
+void Switchboard::Rewrite(Rewriter rewriter) {
     const Lock lock(_mutex);
     _rewriter = std::move(rewriter);
 }
 
-void Switchboard::SetFault(const std::string& method, const Fault& fault)
-{
+void Switchboard::SetFault(const std::string& method, const Fault& fault) {
     const Lock lock(_mutex);
     _faults[method] = fault;
     _faultsChanged.notify_all();
 }
 
-void Switchboard::Heal(const std::string& method)
-{
+void Switchboard::Heal(const std::string& method) {
     const Lock lock(_mutex);
     _faults.erase(method);
     _scripts.erase(method);
@@ -170,8 +155,7 @@ void Switchboard::Heal(const std::string& method)
         Settle();
 }
 
-void Switchboard::EndStreams(const std::string& method, Code code, const std::string& detail)
-{
+void Switchboard::EndStreams(const std::string& method, Code code, const std::string& detail) {
     const Lock lock(_mutex);
     for (Stream& stream : _streams) {
         if (stream.method == method)
@@ -179,8 +163,7 @@ void Switchboard::EndStreams(const std::string& method, Code code, const std::st
     }
 }
 
-void Switchboard::SetDown(bool down)
-{
+void Switchboard::SetDown(bool down) {
     const Lock lock(_mutex);
     _down = down;
     _faultsChanged.notify_all();
@@ -190,26 +173,22 @@ void Switchboard::SetDown(bool down)
         End(stream, Code::Unavailable, kDownDetail);
 }
 
-void Switchboard::RevokeTokens()
-{
+void Switchboard::RevokeTokens() {
     const Lock lock(_mutex);
     _tokens.clear();
 }
 
-Instant Switchboard::Now() const
-{
+Instant Switchboard::Now() const {
     return std::chrono::floor<std::chrono::seconds>(_clock());
 }
 
-void Switchboard::CatchUp()
-{
+void Switchboard::CatchUp() {
     if (Now() != _world.now)
         Settle();
 }
 
 /// Lets the world draw the consequences of a change or of passing time, and tells the streams.
-void Switchboard::Settle()
-{
+void Switchboard::Settle() {
     _world.Advance(Now());
     for (Stream& stream : _streams) {
         if (stream.writer)
@@ -217,13 +196,11 @@ void Switchboard::Settle()
     }
 }
 
-void Switchboard::Record(const std::string& method, const std::string& token, const Message& message)
-{
+void Switchboard::Record(const std::string& method, const std::string& token, const Message& message) {
     _calls.push_back({method, token, Clone(message)});
 }
 
-void Switchboard::WaitOutDelay(Lock& lock, const std::string& method, const std::function<bool()>& abandoned)
-{
+void Switchboard::WaitOutDelay(Lock& lock, const std::string& method, const std::function<bool()>& abandoned) {
     const auto arrival = SteadyClock::now();
     while (!_down && IsHeld(method, arrival)) {
         Require(!abandoned(), Code::Cancelled, "The caller gave up");
@@ -232,24 +209,20 @@ void Switchboard::WaitOutDelay(Lock& lock, const std::string& method, const std:
     CheckUp();
 }
 
-bool Switchboard::IsHeld(const std::string& method, SteadyClock::time_point arrival) const
-{
+bool Switchboard::IsHeld(const std::string& method, SteadyClock::time_point arrival) const {
     const auto fault = _faults.find(method);
     return fault != _faults.end() && SteadyClock::now() - arrival < fault->second.delay;
 }
 
-void Switchboard::CheckUp() const
-{
+void Switchboard::CheckUp() const {
     Require(!_down, Code::Unavailable, kDownDetail);
 }
 
-void Switchboard::CheckToken(const std::string& token) const
-{
+void Switchboard::CheckToken(const std::string& token) const {
     Require(_tokens.contains(token), Code::Unauthenticated, "The sign-in token is not valid");
 }
 
-void Switchboard::StrikeFault(const std::string& method)
-{
+void Switchboard::StrikeFault(const std::string& method) {
     const auto found = _faults.find(method);
     if (found == _faults.end() || found->second.code == Code::Ok)
         return;
@@ -259,8 +232,7 @@ void Switchboard::StrikeFault(const std::string& method)
     throw Refusal(fault.code, fault.detail);
 }
 
-std::shared_ptr<const Message> Switchboard::TakeScript(const std::string& method)
-{
+std::shared_ptr<const Message> Switchboard::TakeScript(const std::string& method) {
     auto& queue = _scripts[method];
     if (queue.empty())
         return nullptr;
@@ -271,8 +243,7 @@ std::shared_ptr<const Message> Switchboard::TakeScript(const std::string& method
 }
 
 /// Answers the stream messages that no fault holds, in order, and tells whether there were any.
-bool Switchboard::HandleWaiting()
-{
+bool Switchboard::HandleWaiting() {
     bool handled = false;
     for (Stream& stream : _streams) {
         while (!stream.waiting.empty() && !IsHeld(stream.method, stream.waiting.front().time)) {
@@ -289,8 +260,7 @@ bool Switchboard::HandleWaiting()
     return handled;
 }
 
-void Switchboard::Handle(Stream& stream, const Message& message)
-{
+void Switchboard::Handle(Stream& stream, const Message& message) {
     CheckToken(stream.token);
     StrikeFault(stream.method);
     CatchUp();
@@ -309,8 +279,7 @@ void Switchboard::Handle(Stream& stream, const Message& message)
     }
 }
 
-void Switchboard::PushState(Stream& stream)
-{
+void Switchboard::PushState(Stream& stream) {
     const auto sendIfChanged = [&](const Message& state) {
         std::string bytes = state.SerializeAsString();
         if (bytes == stream.lastState)
@@ -324,16 +293,14 @@ void Switchboard::PushState(Stream& stream)
         sendIfChanged(Calls::GetSubscriptionMatchState(_world, *stream.watched));
 }
 
-void Switchboard::Send(Stream& stream, const Message& message)
-{
+void Switchboard::Send(Stream& stream, const Message& message) {
     const auto outgoing = Clone(message);
     if (_rewriter)
         _rewriter(stream.method, *outgoing);
     stream.writer->Write(*outgoing);
 }
 
-void Switchboard::End(Stream& stream, Code code, const std::string& detail)
-{
+void Switchboard::End(Stream& stream, Code code, const std::string& detail) {
     stream.waiting.clear();
     if (StreamWriter* writer = std::exchange(stream.writer, nullptr))
         writer->Finish(code, detail);

@@ -45,7 +45,8 @@ public:
     /// Runs `handler`, which fills `reply`, unless a fault or a script answers instead. Throws a `Refusal`.
     void Answer(const Request& request, Message& reply, const std::function<void(World&)>& handler);
     /// The same for the services beside gRPC, which take no token and send bytes.
-    std::string Serve(const std::string& service, const std::string& path, const std::function<std::string(World&)>& handler);
+    std::string Serve(const std::string& service, const std::string& path,
+                      const std::function<std::string(World&)>& handler);
 
     void Open(StreamWriter& writer, const std::string& method, const std::string& token);
     void Receive(StreamWriter& writer, std::shared_ptr<const Message> message);

@@ -18,15 +18,13 @@ constexpr const char* kText = "text/plain; charset=utf-8";
 constexpr const char* kFileName = R"(([\w-]+\.\w+))";
 constexpr std::size_t kThreads = 4;
 
-int HttpStatus(Code code)
-{
+int HttpStatus(Code code) {
     if (code == Code::NotFound)
         return 404;
     return code == Code::Unavailable ? 503 : 500;
 }
 
-std::string ReadFile(const std::filesystem::path& path)
-{
+std::string ReadFile(const std::filesystem::path& path) {
     const std::ifstream file(path, std::ios::binary);
     Require(file.is_open(), Code::NotFound, "There is no such file");
     std::ostringstream content;
@@ -36,9 +34,9 @@ std::string ReadFile(const std::filesystem::path& path)
 
 } // namespace
 
-WebEndpoint::WebEndpoint(Switchboard& switchboard, const std::string& grpcTarget, const std::filesystem::path& localeFolder)
-    : _server(std::make_unique<httplib::Server>())
-{
+WebEndpoint::WebEndpoint(Switchboard& switchboard, const std::string& grpcTarget,
+                         const std::filesystem::path& localeFolder)
+    : _server(std::make_unique<httplib::Server>()) {
     using Handler = std::function<std::string(World&, const httplib::Request&)>;
     const auto route = [&](const std::string& pattern, const char* service, const char* type, const Handler& handler) {
         _server->Get(pattern, [=, &switchboard](const httplib::Request& request, httplib::Response& response) {
@@ -56,10 +54,11 @@ WebEndpoint::WebEndpoint(Switchboard& switchboard, const std::string& grpcTarget
         Require(!localeFolder.empty(), Code::NotFound, "There is no language folder");
         return ReadFile(localeFolder / request.matches[1].str());
     });
-    route(std::string(kLogoPath) + kFileName, kLogoFile, "application/octet-stream", [](World& world, const httplib::Request& request) {
-        Require(world.logos.contains(request.matches[1]), Code::NotFound, "There is no such logo");
-        return world.logos.at(request.matches[1]);
-    });
+    route(std::string(kLogoPath) + kFileName, kLogoFile, "application/octet-stream",
+          [](World& world, const httplib::Request& request) {
+              Require(world.logos.contains(request.matches[1]), Code::NotFound, "There is no such logo");
+              return world.logos.at(request.matches[1]);
+          });
     route(kAdRewardPath, kAdReward, kText, [](World& world, const httplib::Request& request) {
         Calls::RewardAd(world, request.get_param_value("user"), request.get_param_value("placement"),
                         request.get_param_value("rewardId"));
@@ -78,8 +77,7 @@ WebEndpoint::WebEndpoint(Switchboard& switchboard, const std::string& grpcTarget
     _listener = std::thread([this] { _server->listen_after_bind(); });
 }
 
-WebEndpoint::~WebEndpoint()
-{
+WebEndpoint::~WebEndpoint() {
     // A stop before the listener runs would be lost.
     while (!_server->is_running())
         std::this_thread::yield();
@@ -87,8 +85,7 @@ WebEndpoint::~WebEndpoint()
     _listener.join();
 }
 
-std::string WebEndpoint::Url(const char* path) const
-{
+std::string WebEndpoint::Url(const char* path) const {
     return std::string("http://") + kHost + ":" + std::to_string(_port) + path;
 }
 

@@ -16,11 +16,14 @@ public:
     bool Percent(int chance) { return Between(1, 100) <= chance; }
 
     /// The list must not be empty.
-    template <typename List> auto& Pick(List& list) { return list[Between(0, static_cast<int>(std::size(list)) - 1)]; }
+    template <typename List>
+    auto& Pick(List& list) {
+        return list[Between(0, static_cast<int>(std::size(list)) - 1)];
+    }
 
     /// Picks by the entries' `probability()`, which must not all be zero.
-    template <typename List> const auto& PickWeighted(const List& list)
-    {
+    template <typename List>
+    const auto& PickWeighted(const List& list) {
         int total = 0;
         for (const auto& entry : list)
             total += entry.probability();

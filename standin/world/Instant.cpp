@@ -5,8 +5,7 @@
 
 namespace Standin {
 
-std::string TimeText(Instant instant, const char* pattern)
-{
+std::string TimeText(Instant instant, const char* pattern) {
     const std::time_t seconds = instant.time_since_epoch().count();
     std::tm fields{};
     gmtime_r(&seconds, &fields);

@@ -4,16 +4,14 @@
 
 namespace Standin {
 
-int FloorSide::Power() const
-{
+int FloorSide::Power() const {
     int sum = 0;
     for (const FloorPlayer& seat : players)
         sum += seat.power;
     return sum;
 }
 
-FloorPlayer& FloorSide::Seat(Player& player)
-{
+FloorPlayer& FloorSide::Seat(Player& player) {
     for (FloorPlayer& seat : players) {
         if (seat.player == &player)
             return seat;
@@ -21,8 +19,7 @@ FloorPlayer& FloorSide::Seat(Player& player)
     return players.emplace_back(FloorPlayer{&player, 0, {}});
 }
 
-void Match::AddFloor()
-{
+void Match::AddFloor() {
     const Instant floorStart = floors.empty() ? start : floors.back().end;
     Floor& floor = floors.emplace_back();
     floor.id = id + "-floor-" + std::to_string(floors.size() - 1);
@@ -30,16 +27,14 @@ void Match::AddFloor()
     floor.end = floorStart + Floor::kLength;
 }
 
-int Match::Score(int side) const
-{
+int Match::Score(int side) const {
     int sum = 0;
     for (const Floor& floor : floors)
         sum += floor.sides.at(side).score;
     return sum;
 }
 
-std::optional<int> Match::SideOf(const Team* team) const
-{
+std::optional<int> Match::SideOf(const Team* team) const {
     for (const int side : {kHome, kAway}) {
         if (teams.at(side) == team)
             return side;
@@ -47,14 +42,12 @@ std::optional<int> Match::SideOf(const Team* team) const
     return std::nullopt;
 }
 
-Floor* Match::OpenFloor()
-{
+Floor* Match::OpenFloor() {
     const auto open = std::ranges::find(floors, false, &Floor::Decided);
     return open == floors.end() ? nullptr : &*open;
 }
 
-std::vector<FloorPlayer> Match::BestPlayers() const
-{
+std::vector<FloorPlayer> Match::BestPlayers() const {
     constexpr std::size_t kPodium = 3;
     FloorSide everyone;
     for (const Floor& floor : floors) {

@@ -13,8 +13,7 @@ constexpr int kCupFavour = 3;
 
 } // namespace
 
-void World::AdvanceMatch(Match& match)
-{
+void World::AdvanceMatch(Match& match) {
     if (match.status == Proto::Match::SCHEDULED && now >= match.start - kOpensBeforeStart) {
         match.status = Proto::Match::READY;
         DrawLineups(match);
@@ -25,16 +24,14 @@ void World::AdvanceMatch(Match& match)
         DecideNextFloor(match);
 }
 
-void World::PlayOut(Match& match)
-{
+void World::PlayOut(Match& match) {
     if (match.status == Proto::Match::SCHEDULED)
         DrawLineups(match);
     while (match.OpenFloor())
         DecideNextFloor(match);
 }
 
-void World::DrawLineups(Match& match)
-{
+void World::DrawLineups(Match& match) {
     for (Floor& floor : match.floors) {
         if (!floor.Decided())
             DrawLineup(match, floor);
@@ -43,8 +40,7 @@ void World::DrawLineups(Match& match)
 
 /// Players may spin on a floor before it begins, so each starts with some power. The signed-in player stands only on
 /// floors of the past and on those where they spin.
-void World::DrawLineup(const Match& match, Floor& floor)
-{
+void World::DrawLineup(const Match& match, Floor& floor) {
     for (const int side : {kHome, kAway}) {
         const Team& team = *match.teams.at(side);
         const bool favoured = _writingHistory && &team == me.team && match.winnerGoesTo.match && floor.end <= now;
@@ -65,8 +61,7 @@ void World::DrawLineup(const Match& match, Floor& floor)
     }
 }
 
-void World::LetOthersSpin(Match& match)
-{
+void World::LetOthersSpin(Match& match) {
     Floor* floor = match.OpenFloor();
     if (!floor)
         return;
@@ -82,8 +77,7 @@ void World::LetOthersSpin(Match& match)
     }
 }
 
-void World::DecideNextFloor(Match& match)
-{
+void World::DecideNextFloor(Match& match) {
     Floor& floor = *match.OpenFloor();
     const bool mustDecide = match.floors.size() == Match::kMostFloors;
     const int lead = floor.sides[kHome].Power() - floor.sides[kAway].Power();
@@ -120,8 +114,7 @@ void World::DecideNextFloor(Match& match)
     }
 }
 
-void World::Finish(Match& match)
-{
+void World::Finish(Match& match) {
     match.status = Proto::Match::FINISHED;
     const int winner = match.Leader();
     for (const int side : {kHome, kAway}) {
@@ -149,8 +142,7 @@ void World::Finish(Match& match)
         RewardMatch(match);
 }
 
-void World::RewardMatch(const Match& match)
-{
+void World::RewardMatch(const Match& match) {
     const bool won = match.Leader() == MySide(match);
     const auto& league = rules.oneleague();
     const auto& reward = won ? league.matchwonreward() : league.matchlostreward();
@@ -169,8 +161,7 @@ void World::RewardMatch(const Match& match)
            {"bricks", std::to_string((won ? league.matchwonteamreward() : league.matchlostteamreward()).bricks())}});
 }
 
-int World::FacilityBonus(const Team& team, Proto::Settings::StadiumFacilityId id) const
-{
+int World::FacilityBonus(const Team& team, Proto::Settings::StadiumFacilityId id) const {
     const auto built = team.facilities.find(id);
     for (const auto& facility : rules.team().stadium().facilities()) {
         if (facility.id() == id && built != team.facilities.end())
@@ -179,8 +170,7 @@ int World::FacilityBonus(const Team& team, Proto::Settings::StadiumFacilityId id
     return 0;
 }
 
-int World::LiveBonus(const Team& team) const
-{
+int World::LiveBonus(const Team& team) const {
     return rules.match().liveonetimeenergybonus() + FacilityBonus(team, Proto::Settings::MARKETING);
 }
 

@@ -50,8 +50,7 @@ struct Player {
     /// The total experience at which a level begins.
     static std::int64_t ExperienceFor(int level) { return std::int64_t{250} * level * (level - 1); }
 
-    void SetLevel(int newLevel)
-    {
+    void SetLevel(int newLevel) {
         level = newLevel;
         experience = ExperienceFor(newLevel);
     }

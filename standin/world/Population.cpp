@@ -16,31 +16,72 @@ struct Club {
 
 // Ten to a league; the first is the veteran player's.
 constexpr auto kClubs = std::to_array<Club>({
-    {"Harbor Comets", "United States"}, {"Rhine Falcons", "Germany"},     {"Sol de Jaguar", "Mexico"},
-    {"Kumo Cranes", "Japan"},           {"Samba Norte", "Brazil"},        {"Fjord Wolves", "Norway"},
-    {"Nile Scarabs", "Egypt"},          {"Maple Foundry", "Canada"},      {"Lupi del Faro", "Italy"},
-    {"Outback Kites", "Australia"},     {"Prairie Bison", "United States"}, {"Coqs d'Azur", "France"},
-    {"Toros del Alba", "Spain"},        {"Han River Owls", "South Korea"}, {"Pampa Pumas", "Argentina"},
-    {"Tulip Mariners", "Netherlands"},  {"Atlas Caravan", "Morocco"},     {"Moor Ravens", "United Kingdom"},
-    {"Vistula Storks", "Poland"},       {"World Wanderers", "International"}, {"Canyon Rattlers", "United States"},
-    {"Alpen Ibex", "Switzerland"},      {"Monsoon Tigers", "India"},      {"Lagos Sparks", "Nigeria"},
-    {"Aurora Elks", "Finland"},         {"Vltava Otters", "Czechia"},     {"Dune Oryx", "Saudi Arabia"},
-    {"Elbe Anchors", "Germany"},        {"Cactus Reales", "Mexico"},      {"Douro Gulls", "Portugal"},
-    {"Bayou Herons", "United States"},  {"Birch Lynx", "Sweden"},         {"Andes Condors", "Chile"},
-    {"Strait Storm", "Turkey"},         {"Cape Rhinos", "South Africa"},  {"Fern Riders", "New Zealand"},
-    {"Cafe Colibri", "Colombia"},       {"Sakura Foxes", "Japan"},        {"Onda Verde", "Brazil"},
+    {"Harbor Comets", "United States"},
+    {"Rhine Falcons", "Germany"},
+    {"Sol de Jaguar", "Mexico"},
+    {"Kumo Cranes", "Japan"},
+    {"Samba Norte", "Brazil"},
+    {"Fjord Wolves", "Norway"},
+    {"Nile Scarabs", "Egypt"},
+    {"Maple Foundry", "Canada"},
+    {"Lupi del Faro", "Italy"},
+    {"Outback Kites", "Australia"},
+    {"Prairie Bison", "United States"},
+    {"Coqs d'Azur", "France"},
+    {"Toros del Alba", "Spain"},
+    {"Han River Owls", "South Korea"},
+    {"Pampa Pumas", "Argentina"},
+    {"Tulip Mariners", "Netherlands"},
+    {"Atlas Caravan", "Morocco"},
+    {"Moor Ravens", "United Kingdom"},
+    {"Vistula Storks", "Poland"},
+    {"World Wanderers", "International"},
+    {"Canyon Rattlers", "United States"},
+    {"Alpen Ibex", "Switzerland"},
+    {"Monsoon Tigers", "India"},
+    {"Lagos Sparks", "Nigeria"},
+    {"Aurora Elks", "Finland"},
+    {"Vltava Otters", "Czechia"},
+    {"Dune Oryx", "Saudi Arabia"},
+    {"Elbe Anchors", "Germany"},
+    {"Cactus Reales", "Mexico"},
+    {"Douro Gulls", "Portugal"},
+    {"Bayou Herons", "United States"},
+    {"Birch Lynx", "Sweden"},
+    {"Andes Condors", "Chile"},
+    {"Strait Storm", "Turkey"},
+    {"Cape Rhinos", "South Africa"},
+    {"Fern Riders", "New Zealand"},
+    {"Cafe Colibri", "Colombia"},
+    {"Sakura Foxes", "Japan"},
+    {"Onda Verde", "Brazil"},
     {"Summit Pilots", "United States"},
 });
 
 // Any stem with any ending fits the twelve characters of a name.
 constexpr auto kNameStems = std::to_array<const char*>({
-    "Mika",  "Jonas",  "Lucia", "Omar",  "Yuki",  "Tariq", "Freya", "Mateo", "Nadia", "Ravi",  "Elsa",  "Bruno",
-    "Aiko",  "Kofi",   "Ines",  "Lars",  "Zara",  "Diego", "Hana",  "Pavel", "Amara", "Theo",  "Sofia", "Emre",
-    "Noor",  "Felix",  "Priya", "Hugo",  "Maya",  "Sven",  "Leila", "Marco", "Jin",   "Carla", "Idris", "Tessa",
-    "Rafa",  "Greta",  "Kenji", "Olive", "Sami",  "Bianca", "Nico", "Wanda", "Timo",  "Esme",  "Dario",
+    "Mika", "Jonas", "Lucia", "Omar",  "Yuki", "Tariq",  "Freya", "Mateo", "Nadia", "Ravi",  "Elsa",  "Bruno",
+    "Aiko", "Kofi",  "Ines",  "Lars",  "Zara", "Diego",  "Hana",  "Pavel", "Amara", "Theo",  "Sofia", "Emre",
+    "Noor", "Felix", "Priya", "Hugo",  "Maya", "Sven",   "Leila", "Marco", "Jin",   "Carla", "Idris", "Tessa",
+    "Rafa", "Greta", "Kenji", "Olive", "Sami", "Bianca", "Nico",  "Wanda", "Timo",  "Esme",  "Dario",
 });
 constexpr auto kNameEndings = std::to_array<const char*>({
-    "", "Ace", "77", "Storm", "_K", "Rocket", "10", "Blitz", "Fox", "Spin", "23", "Dash", "Nova", "Pro", "_FC", "Hawk",
+    "",
+    "Ace",
+    "77",
+    "Storm",
+    "_K",
+    "Rocket",
+    "10",
+    "Blitz",
+    "Fox",
+    "Spin",
+    "23",
+    "Dash",
+    "Nova",
+    "Pro",
+    "_FC",
+    "Hawk",
     "Turbo",
 });
 // The two counts share no factor, so stepping through both at once repeats no name before all are used.
@@ -55,15 +96,13 @@ constexpr auto kMottos = std::to_array<const char*>({
 
 constexpr auto kCompetitions = std::to_array<const char*>({"LEAGUE", "WORLD_CUP", "LEAGUE_CUP", "SUPER_CUP"});
 
-std::string ReferralCode(std::size_t playerNumber)
-{
+std::string ReferralCode(std::size_t playerNumber) {
     return "PH" + std::to_string(40'000 + 37 * playerNumber);
 }
 
 } // namespace
 
-Team& World::AddTeam(const std::string& name, const std::string& region)
-{
+Team& World::AddTeam(const std::string& name, const std::string& region) {
     Team& team = teams.emplace_back();
     team.id = NewId("team");
     team.name = name;
@@ -75,8 +114,7 @@ Team& World::AddTeam(const std::string& name, const std::string& region)
     return team;
 }
 
-void World::ResetPlayer()
-{
+void World::ResetPlayer() {
     if (me.team)
         me.team->Remove(me);
     Player fresh;
@@ -94,8 +132,7 @@ void World::ResetPlayer()
     account.rechargedAt = account.registeredAt = now;
 }
 
-void World::Populate()
-{
+void World::Populate() {
     const auto& regions = rules.general().regions();
     for (const Club& club : kClubs) {
         const int number = static_cast<int>(teams.size());
@@ -120,12 +157,12 @@ void World::Populate()
     }
 }
 
-Player& World::AddPlayer(const std::string& country, int level)
-{
+Player& World::AddPlayer(const std::string& country, int level) {
     const std::size_t number = players.size();
     Player& player = players.emplace_back();
     player.id = NewId("user");
-    player.name = std::string(kNameStems.at(number % kNameStems.size())) + kNameEndings.at(number % kNameEndings.size());
+    player.name =
+        std::string(kNameStems.at(number % kNameStems.size())) + kNameEndings.at(number % kNameEndings.size());
     player.referralCode = ReferralCode(number);
     player.country = country;
     player.kitNumber = dice.Between(1, 99);
@@ -137,8 +174,7 @@ Player& World::AddPlayer(const std::string& country, int level)
     return player;
 }
 
-void World::GiveHistory(Player& player)
-{
+void World::GiveHistory(Player& player) {
     const int level = player.level;
     player.totalPower = std::int64_t{level} * level * dice.Between(2'000, 4'000);
     player.totalScore = level * dice.Between(4, 9);
@@ -152,8 +188,7 @@ void World::GiveHistory(Player& player)
         player.trophies[competition] = {dice.Between(0, level / 12), dice.Between(0, level / 10), dice.Between(0, 2)};
 }
 
-void World::MakePlayerVeteran()
-{
+void World::MakePlayerVeteran() {
     me.name = "Robin";
     me.SetLevel(24);
     me.experience += 4'200;
@@ -166,8 +201,7 @@ void World::MakePlayerVeteran()
     account.joinedTeamAt = now - days(90);
 }
 
-void World::FurnishVeteran()
-{
+void World::FurnishVeteran() {
     account.energy = 85;
     account.gems = 1'250;
     account.gloves = 1;

@@ -13,8 +13,8 @@ constexpr std::chrono::days kGiftKeepsFor{3};
 constexpr int kShortestRecharge = 30;
 
 /// Adds to a task's progress and returns the quest points that this earns.
-template <typename Task> int Progress(const Task& task, int& count, int amount)
-{
+template <typename Task>
+int Progress(const Task& task, int& count, int amount) {
     const bool wasDone = count >= task.count();
     count = std::min(task.count(), count + amount);
     return !wasDone && count >= task.count() ? task.questpoints() : 0;
@@ -23,8 +23,7 @@ template <typename Task> int Progress(const Task& task, int& count, int amount)
 } // namespace
 
 GameReward& World::Grant(Proto::Reward::RewardType type, int energy, int gems,
-                         const std::map<std::string, std::string>& metadata)
-{
+                         const std::map<std::string, std::string>& metadata) {
     GameReward& reward = account.pendingRewards.emplace_back();
     reward.set_rewardid(NewId("reward"));
     reward.set_type(type);
@@ -34,8 +33,7 @@ GameReward& World::Grant(Proto::Reward::RewardType type, int energy, int gems,
     return reward;
 }
 
-const GameReward& World::Claim(const std::string& rewardId)
-{
+const GameReward& World::Claim(const std::string& rewardId) {
     const auto pending = std::ranges::find(account.pendingRewards, rewardId, &GameReward::rewardid);
     if (pending != account.pendingRewards.end()) {
         const GameReward& reward = account.claimedRewards.emplace_back(*pending);
@@ -48,8 +46,7 @@ const GameReward& World::Claim(const std::string& rewardId)
     return *claimed;
 }
 
-void World::ApplyPassReward(const GameReward& reward)
-{
+void World::ApplyPassReward(const GameReward& reward) {
     const auto text = reward.rewardmetadata().find("value");
     const int value = text == reward.rewardmetadata().end() ? 0 : std::atoi(text->second.c_str());
     const std::int64_t levelBegins = Player::ExperienceFor(me.level);
@@ -74,20 +71,17 @@ void World::ApplyPassReward(const GameReward& reward)
     }
 }
 
-void World::Credit(int energy, int gems)
-{
+void World::Credit(int energy, int gems) {
     account.energy = Saturate(std::int64_t{account.energy} + energy);
     account.gems = Saturate(std::int64_t{account.gems} + gems);
 }
 
-void World::SpendGems(int gems)
-{
+void World::SpendGems(int gems) {
     Require(account.gems >= gems, Code::FailedPrecondition, "Not enough gems");
     account.gems -= gems;
 }
 
-void World::GiveGift(Proto::Gift::GiftType type, int value, const Player* giver)
-{
+void World::GiveGift(Proto::Gift::GiftType type, int value, const Player* giver) {
     Proto::Gift::GiftMessage& gift = account.gifts.emplace_back();
     gift.set_giftid(NewId("gift"));
     gift.set_expires(TimeText(now + kGiftKeepsFor));
@@ -99,21 +93,19 @@ void World::GiveGift(Proto::Gift::GiftType type, int value, const Player* giver)
     }
 }
 
-std::vector<GameReward> World::GainExperience(std::int64_t experience)
-{
+std::vector<GameReward> World::GainExperience(std::int64_t experience) {
     std::vector<GameReward> rewards;
     const auto& prize = rules.player().levelupreward();
     me.experience += experience;
     while (me.experience >= Player::ExperienceFor(me.level + 1)) {
         ++me.level;
-        rewards.push_back(
-            Grant(Proto::Reward::LEVEL_UP, prize.energy(), prize.hardcurrency(), {{"level", std::to_string(me.level)}}));
+        rewards.push_back(Grant(Proto::Reward::LEVEL_UP, prize.energy(), prize.hardcurrency(),
+                                {{"level", std::to_string(me.level)}}));
     }
     return rewards;
 }
 
-void World::CountTowardsTasks(const std::string& taskId, int amount)
-{
+void World::CountTowardsTasks(const std::string& taskId, int amount) {
     int earned = 0;
     for (const auto& task : rules.seasonpass().dailytasks()) {
         if (task.id() == taskId)
@@ -129,8 +121,7 @@ void World::CountTowardsTasks(const std::string& taskId, int amount)
     }
 }
 
-void World::GrantPassRewards()
-{
+void World::GrantPassRewards() {
     for (const auto& tier : rules.seasonpass().rewards()) {
         const bool earned = tier.questpoints() <= account.questPoints && (!tier.premium() || account.ownsSeasonPass);
         if (!earned || !account.passRewards.emplace(tier.order(), tier.premium()).second)
@@ -144,8 +135,7 @@ void World::GrantPassRewards()
     }
 }
 
-void World::RechargeEnergy()
-{
+void World::RechargeEnergy() {
     const std::chrono::seconds interval{std::max(1, account.rechargeSeconds)};
     const std::int64_t points = (now - account.rechargedAt) / interval;
     if (account.energy >= account.energyCap || points < 0) {
@@ -156,8 +146,7 @@ void World::RechargeEnergy()
     account.rechargedAt += points * interval;
 }
 
-void World::BeginDay()
-{
+void World::BeginDay() {
     account.dailyTasks.clear();
     account.boughtDailyOffers.clear();
     CountTowardsTasks("login_days");

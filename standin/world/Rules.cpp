@@ -14,16 +14,14 @@ constexpr const char* kRulesText =
 
 constexpr std::chrono::hours kEventRunsFor{53};
 
-Proto::Settings::GameSettings Parse()
-{
+Proto::Settings::GameSettings Parse() {
     Proto::Settings::GameSettings rules;
     if (!google::protobuf::TextFormat::ParseFromString(kRulesText, &rules))
         throw std::logic_error("Rules.textproto does not parse");
     return rules;
 }
 
-const char* ProductPrefix(Edition edition)
-{
+const char* ProductPrefix(Edition edition) {
     if (edition == Edition::Tirn)
         return "tirn_";
     return edition == Edition::Drovaline ? "drovaline_" : "";
@@ -31,8 +29,7 @@ const char* ProductPrefix(Edition edition)
 
 } // namespace
 
-Proto::Settings::GameSettings LoadRules(Edition edition, Instant now)
-{
+Proto::Settings::GameSettings LoadRules(Edition edition, Instant now) {
     static const Proto::Settings::GameSettings parsed = Parse();
     Proto::Settings::GameSettings rules = parsed;
     for (auto& pack : *rules.mutable_shop()->mutable_paymentpacks())

@@ -17,8 +17,7 @@ constexpr auto kLongestWaitForMatch = 15min;
 
 } // namespace
 
-Match& World::AddMatch(Proto::Match::MatchType type, Team& home, Team& away, Instant start)
-{
+Match& World::AddMatch(Proto::Match::MatchType type, Team& home, Team& away, Instant start) {
     Match& match = matches.emplace_back();
     match.id = NewId("match");
     match.type = type;
@@ -31,8 +30,7 @@ Match& World::AddMatch(Proto::Match::MatchType type, Team& home, Team& away, Ins
     return match;
 }
 
-Match& World::AddFriendly(Instant start, Proto::Match::MatchType type)
-{
+Match& World::AddFriendly(Instant start, Proto::Match::MatchType type) {
     Team& own = MyTeam();
     std::vector<Team*> rivals;
     for (Team& team : teams) {
@@ -44,8 +42,7 @@ Match& World::AddFriendly(Instant start, Proto::Match::MatchType type)
     return match;
 }
 
-void World::KeepMatchesComing()
-{
+void World::KeepMatchesComing() {
     if (!me.team)
         return;
     Instant freeFrom = now;
@@ -64,8 +61,7 @@ void World::KeepMatchesComing()
 }
 
 /// Every team meets every other at home and away: the last stays put while the others rotate past it.
-void World::DrawLeagues(Instant todaysKickOff)
-{
+void World::DrawLeagues(Instant todaysKickOff) {
     const int size = rules.oneleague().totalnumberofteam();
     const int rotating = size - 1;
     for (int day = 1; day <= rules.oneleague().maxseasonday(); ++day) {
@@ -83,8 +79,7 @@ void World::DrawLeagues(Instant todaysKickOff)
 }
 
 /// Until a tie is decided, the later rounds name its home team as the winner.
-void World::DrawCup(Proto::Match::MatchType type, const std::array<int, 4>& days, int teamStride)
-{
+void World::DrawCup(Proto::Match::MatchType type, const std::array<int, 4>& days, int teamStride) {
     const auto add = [&](Proto::Match::WorldCupRound round, int day, Team& home, Team& away) {
         Match& match = AddMatch(type, home, away, KickOff(day, kCupHour));
         match.round = round;
@@ -116,16 +111,14 @@ void World::DrawCup(Proto::Match::MatchType type, const std::array<int, 4>& days
 }
 
 /// The first team of each league meets that of the next.
-void World::DrawSuperCup()
-{
+void World::DrawSuperCup() {
     const int size = rules.oneleague().totalnumberofteam();
     for (int first = 0; first + size < std::ssize(teams); first += 2 * size)
         AddMatch(Proto::Match::SUPER_CUP, teams.at(first), teams.at(first + size),
                  KickOff(rules.supercup().finaleday(), kCupHour));
 }
 
-void World::AdmitToLeague(Team& team)
-{
+void World::AdmitToLeague(Team& team) {
     Team& relegated = TeamById(Table(0).back().team->id);
     team.league = std::exchange(relegated.league, Team::kNoLeague);
     for (Match& match : matches) {
@@ -137,8 +130,7 @@ void World::AdmitToLeague(Team& team)
     }
 }
 
-std::vector<Standing> World::Table(int league) const
-{
+std::vector<Standing> World::Table(int league) const {
     std::vector<Standing> table;
     for (const Team& team : teams) {
         if (team.league == league)
@@ -164,14 +156,12 @@ std::vector<Standing> World::Table(int league) const
     return table;
 }
 
-Instant World::KickOff(int seasonDay, std::chrono::hours hour) const
-{
+Instant World::KickOff(int seasonDay, std::chrono::hours hour) const {
     return _firstSeasonDay + std::chrono::days(seasonDay - 1) + hour;
 }
 
 /// The season does not turn over: its last day lasts.
-int World::SeasonDayAt(Instant time) const
-{
+int World::SeasonDayAt(Instant time) const {
     const auto day = (std::chrono::floor<std::chrono::days>(time) - _firstSeasonDay).count() + 1;
     return static_cast<int>(std::clamp<std::int64_t>(day, 1, std::max(1, rules.oneleague().maxseasonday())));
 }

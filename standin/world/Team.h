@@ -12,8 +12,7 @@ struct Facility {
     int level = 0;
     std::optional<Instant> constructionEnd;
 
-    void CompleteConstruction()
-    {
+    void CompleteConstruction() {
         ++level;
         constructionEnd.reset();
     }

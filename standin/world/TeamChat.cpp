@@ -26,8 +26,7 @@ constexpr auto kRemarks = std::to_array<const char*>({
     "Two more wins and we are safe in the top four.",
 });
 
-Proto::Chat::ChatMessage& AddLine(Team& team, Proto::Chat::MessageType type, const std::string& text, Instant time)
-{
+Proto::Chat::ChatMessage& AddLine(Team& team, Proto::Chat::MessageType type, const std::string& text, Instant time) {
     const int order = team.chat.empty() ? 0 : team.chat.back().order() + 1;
     if (team.chat.size() >= kLinesKept)
         team.chat.erase(team.chat.begin());
@@ -42,8 +41,7 @@ Proto::Chat::ChatMessage& AddLine(Team& team, Proto::Chat::MessageType type, con
 
 } // namespace
 
-void World::Say(const Player& player, const std::string& text)
-{
+void World::Say(const Player& player, const std::string& text) {
     if (!player.team)
         return;
     Proto::Chat::ChatMessage& line = AddLine(*player.team, Proto::Chat::USER, text, now);
@@ -53,8 +51,7 @@ void World::Say(const Player& player, const std::string& text)
 }
 
 void World::Announce(Team& team, Proto::Chat::MessageType type, const std::string& term, const std::string& text,
-                     std::string argument)
-{
+                     std::string argument) {
     // Commas separate a term's arguments.
     std::ranges::replace(argument, ',', ' ');
     Proto::Chat::ChatMessage& line = AddLine(team, type, text, now);
@@ -62,8 +59,7 @@ void World::Announce(Team& team, Proto::Chat::MessageType type, const std::strin
     line.set_termid("server.chat." + term + (argument.empty() ? "" : "," + argument));
 }
 
-void World::WriteChatHistory(Team& team)
-{
+void World::WriteChatHistory(Team& team) {
     if (!team.chat.empty() || team.members.empty())
         return;
     const auto backdate = [&](std::chrono::minutes age) { team.chat.back().set_time(TimeText(now - age)); };
@@ -83,8 +79,7 @@ void World::WriteChatHistory(Team& team)
     }
 }
 
-void World::LetTeammatesChat()
-{
+void World::LetTeammatesChat() {
     if (!me.team || dice.Between(1, kSecondsBetweenRemarks) != 1)
         return;
     if (const Player* speaker = dice.Pick(me.team->members); speaker != &me && !speaker->bot)

@@ -17,8 +17,8 @@ constexpr auto kLiveFor = 2 * Floor::kLength + 21s;
 /// A new player could not play a match that began before they joined, so today's round is over for them.
 constexpr auto kPlayedAgo = 30min;
 
-template <typename List> auto& ById(List& list, const std::string& id, const char* missing)
-{
+template <typename List>
+auto& ById(List& list, const std::string& id, const char* missing) {
     const auto found = std::ranges::find(list, id, &List::value_type::id);
     Require(found != list.end(), Code::NotFound, missing);
     return *found;
@@ -26,16 +26,17 @@ template <typename List> auto& ById(List& list, const std::string& id, const cha
 
 } // namespace
 
-int Saturate(std::int64_t value)
-{
+int Saturate(std::int64_t value) {
     return static_cast<int>(std::clamp<std::int64_t>(value, 0, std::numeric_limits<int>::max()));
 }
 
 World::World(const Options& options, Instant start)
-    : rules(LoadRules(options.edition, start)), dice(options.seed), now(start), othersAct(options.othersAct),
+    : rules(LoadRules(options.edition, start)),
+      dice(options.seed),
+      now(start),
+      othersAct(options.othersAct),
       me(players.emplace_back()),
-      _firstSeasonDay(std::chrono::floor<std::chrono::days>(start) - std::chrono::days(kOpeningSeasonDay - 1))
-{
+      _firstSeasonDay(std::chrono::floor<std::chrono::days>(start) - std::chrono::days(kOpeningSeasonDay - 1)) {
     me.id = NewId("user");
     ResetPlayer();
     Populate();
@@ -58,8 +59,7 @@ World::World(const Options& options, Instant start)
     KeepMatchesComing();
 }
 
-void World::Advance(Instant time)
-{
+void World::Advance(Instant time) {
     const bool newDay = std::chrono::floor<std::chrono::days>(time) > std::chrono::floor<std::chrono::days>(now);
     const bool othersMove = othersAct && time > now;
     now = time;
@@ -83,45 +83,37 @@ void World::Advance(Instant time)
         LetTeammatesChat();
 }
 
-int World::SeasonDay() const
-{
+int World::SeasonDay() const {
     return SeasonDayAt(now);
 }
 
-std::string World::NewId(const std::string& kind)
-{
+std::string World::NewId(const std::string& kind) {
     return kind + "-" + std::to_string(++_lastIds[kind]);
 }
 
-Player& World::PlayerById(const std::string& id)
-{
+Player& World::PlayerById(const std::string& id) {
     return ById(players, id, "There is no such player");
 }
 
-Team& World::TeamById(const std::string& id)
-{
+Team& World::TeamById(const std::string& id) {
     return ById(teams, id, "There is no such team");
 }
 
-Match& World::MatchById(const std::string& id)
-{
+Match& World::MatchById(const std::string& id) {
     return ById(matches, id, "There is no such match");
 }
 
-std::pair<Match&, Floor&> World::FloorById(const std::string& id)
-{
+std::pair<Match&, Floor&> World::FloorById(const std::string& id) {
     Match& match = ById(matches, id.substr(0, id.find("-floor-")), "There is no such floor");
     return {match, ById(match.floors, id, "There is no such floor")};
 }
 
-Team& World::MyTeam()
-{
+Team& World::MyTeam() {
     Require(me.team != nullptr, Code::FailedPrecondition, "You are not in a team");
     return *me.team;
 }
 
-Match& World::MyMatch()
-{
+Match& World::MyMatch() {
     const Team& team = MyTeam();
     Match* earliest = nullptr;
     for (Match& match : matches) {
@@ -132,8 +124,7 @@ Match& World::MyMatch()
     return *earliest;
 }
 
-int World::MySide(const Match& match)
-{
+int World::MySide(const Match& match) {
     const std::optional<int> side = match.SideOf(&MyTeam());
     if (!side)
         throw Refusal(Code::PermissionDenied, "Your team does not play in this match");

@@ -57,7 +57,8 @@ protected:
         return stub->GetMyProfile(Context(patience), {}, &reply);
     }
 
-    template <typename Reply, typename Stream> static Reply Next(Stream& stream) {
+    template <typename Reply, typename Stream>
+    static Reply Next(Stream& stream) {
         Reply reply;
         EXPECT_TRUE(stream->Read(&reply));
         return reply;
@@ -140,7 +141,8 @@ TEST_F(ServerTest, EnergyPowerAndScoreAgreeThroughAFloorsEnd) {
     now = kNoon + Floor::kLength;
     server->Tick();
     SubscriptionMatchState after;
-    while (states->Read(&after) && after.floors(kRunning).winner() == Proto::Match::MATCH_SIDE_DEFAULT) {}
+    while (states->Read(&after) && after.floors(kRunning).winner() == Proto::Match::MATCH_SIDE_DEFAULT) {
+    }
     const auto& decided = after.floors(kRunning);
     EXPECT_EQ(ownPower(decided), power);
     EXPECT_EQ(decided.winner(), home ? Proto::Match::HOME : Proto::Match::AWAY);

@@ -49,14 +49,17 @@ TEST(WorldTest, OpensInMidSeasonWithEveryScreenFilled) {
             const auto team = Ask(world, Calls::GetTeam, Field("teamId", row.teamid()));
             EXPECT_EQ(team.position(), ++position);
             for (const auto& member : team.players())
-                EXPECT_EQ(Ask(world, Calls::GetOtherProfile, Field("userId", member.userid())).currentteamid(), row.teamid());
+                EXPECT_EQ(Ask(world, Calls::GetOtherProfile, Field("userId", member.userid())).currentteamid(),
+                          row.teamid());
         }
 
-        const auto cup = Ask(world, Calls::GetWorldCupGroup, Field("worldCupGroupId", OwnTeam(world).currentworldcupgroupid()));
+        const auto cup =
+            Ask(world, Calls::GetWorldCupGroup, Field("worldCupGroupId", OwnTeam(world).currentworldcupgroupid()));
         ASSERT_EQ(cup.semifinalmatches_size(), 2);
         const auto& quarterfinal = cup.quarterfinalmatches(3);
         const bool homeWon = quarterfinal.score().homescore() > quarterfinal.score().awayscore();
-        EXPECT_EQ(cup.semifinalmatches(1).awayteam().teamid(), (homeWon ? quarterfinal.hometeam() : quarterfinal.awayteam()).teamid());
+        EXPECT_EQ(cup.semifinalmatches(1).awayteam().teamid(),
+                  (homeWon ? quarterfinal.hometeam() : quarterfinal.awayteam()).teamid());
         EXPECT_EQ(cup.semifinalmatches(0).hometeam().teamid(), world.MyTeam().id);
         EXPECT_EQ(cup.thirdplacematch().seasonday(), world.rules.worldcup().finalsday());
 
@@ -86,7 +89,8 @@ TEST(WorldTest, EveryMatchFindsAWinnerAndMatchesKeepComing) {
 TEST(WorldTest, RankingsCountFromZeroAndLeagueLeadersFromOne) {
     World world({}, kNoon);
     world.me.SetLevel(1);
-    const auto ranking = Ask(world, Calls::GetTopUsersByLevel, "limit: 31 country: 'INT' " + Field("userId", world.me.id));
+    const auto ranking =
+        Ask(world, Calls::GetTopUsersByLevel, "limit: 31 country: 'INT' " + Field("userId", world.me.id));
     EXPECT_EQ(ranking.topusers_size(), 31);
     EXPECT_EQ(ranking.topusers(30).position(), 30);
     // The client drops the outermost neighbours, which must not lose the last player's own row.
@@ -119,7 +123,9 @@ TEST(WorldTest, ANewPlayerCanPlayAtOnceAfterJoiningOrFounding) {
 TEST(WorldTest, APurchaseIsCreditedOncePerTransaction) {
     World world({.edition = Edition::Drovaline}, kNoon);
     const auto buy = [&](const std::string& product, const std::string& transaction) {
-        return Ask(world, Calls::PurchaseIap, "googleProduct { " + Field("productId", product) + Field("token", transaction) + "}").profile();
+        return Ask(world, Calls::PurchaseIap,
+                   "googleProduct { " + Field("productId", product) + Field("token", transaction) + "}")
+            .profile();
     };
     const int gems = world.account.gems;
     EXPECT_EQ(buy("drovaline_shop_5", "a").hardcurrency(), gems + 250);
