@@ -7,12 +7,12 @@
 namespace Engine {
 
 /// Attached to an item: `Presence.shown` says whether the player can see it, through every ancestor's opacity.
-/// Screens are hidden by opacity, so an endless animation must say `running: root.Presence.shown`.
+/// Screens are hidden by opacity, so an endless animation must run only while it is true.
 class Presence : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Presence is an attached property")
-    QML_ATTACHED(Presence)
+    QML_ATTACHED(Engine::Presence)
     Q_PROPERTY(bool shown READ Shown NOTIFY shownChanged)
 
 public:
