@@ -11,9 +11,7 @@ Icon {
     name: "spinner"
     size: Theme.touchSize
 
-    NumberAnimation {
-        target: root
-        property: "rotation"
+    NumberAnimation on rotation {
         running: root.running && root.shown
         from: 0
         to: 360
