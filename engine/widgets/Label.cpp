@@ -37,6 +37,7 @@ RichText::Document Elided(const RichText::Document& document, int length) {
 } // namespace
 
 Label::Label(QQuickItem* parent) : RasterItem(parent) {
+    connect(this, &Label::fontSizeChanged, this, &Label::Reformat);
     connect(this, &Label::formatChanged, this, &Label::Reformat);
     connect(&Fonts::Instance(), &Fonts::defaultFamilyChanged, this, &Label::Reformat);
 }
@@ -54,7 +55,7 @@ void Label::SetText(const QString& markup) {
 
 void Label::SetFontSize(double size) {
     if (std::exchange(_fontSize, size) != size)
-        emit formatChanged();
+        emit fontSizeChanged();
 }
 
 void Label::SetFontFamily(const QString& family) {

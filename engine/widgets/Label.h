@@ -13,7 +13,7 @@ class Label : public RasterItem {
     QML_ELEMENT
     Q_PROPERTY(QString text READ Text WRITE SetText NOTIFY textChanged)
     Q_PROPERTY(QString plainText READ PlainText WRITE SetPlainText NOTIFY textChanged)
-    Q_PROPERTY(double fontSize READ FontSize WRITE SetFontSize NOTIFY formatChanged)
+    Q_PROPERTY(double fontSize READ FontSize WRITE SetFontSize NOTIFY fontSizeChanged)
     Q_PROPERTY(QString fontFamily READ FontFamily WRITE SetFontFamily NOTIFY formatChanged)
     Q_PROPERTY(int weight READ Weight WRITE SetWeight NOTIFY formatChanged)
     Q_PROPERTY(bool wrap MEMBER _wrap NOTIFY formatChanged)
@@ -65,6 +65,7 @@ public:
 
 signals:
     void textChanged();
+    void fontSizeChanged();
     void formatChanged();
 
 private:

@@ -6,6 +6,10 @@
 
 namespace Engine {
 
+Slider::Slider(QQuickItem* parent) : QQuickItem(parent) {
+    connect(this, &Slider::rangeChanged, this, &Slider::valueChanged);
+}
+
 double Slider::Value() const {
     const double value = _wholeNumbers ? std::round(_value) : _value;
     return value > _from ? std::min(value, _to) : _from;

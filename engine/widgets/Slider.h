@@ -12,13 +12,13 @@ class Slider : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(double value READ Value WRITE SetValueWithoutNotify NOTIFY valueChanged)
-    Q_PROPERTY(double from MEMBER _from NOTIFY valueChanged)
-    Q_PROPERTY(double to MEMBER _to NOTIFY valueChanged)
-    Q_PROPERTY(bool wholeNumbers MEMBER _wholeNumbers NOTIFY valueChanged)
+    Q_PROPERTY(double from MEMBER _from NOTIFY rangeChanged)
+    Q_PROPERTY(double to MEMBER _to NOTIFY rangeChanged)
+    Q_PROPERTY(bool wholeNumbers MEMBER _wholeNumbers NOTIFY rangeChanged)
     Q_PROPERTY(bool interactable READ IsInteractable WRITE SetInteractable NOTIFY interactableChanged)
 
 public:
-    using QQuickItem::QQuickItem;
+    explicit Slider(QQuickItem* parent = nullptr);
 
     /// Raised for the player's changes and for `SetValue`.
     Event<double> OnValueChanged;
@@ -33,6 +33,7 @@ public:
 
 signals:
     void valueChanged();
+    void rangeChanged();
     void interactableChanged();
 
 private:

@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import Pitchhaven.Engine
 import Pitchhaven.Kit
@@ -14,6 +13,12 @@ Dropdown {
 
     implicitWidth: 600
     implicitHeight: Theme.touchSize
+    onOpenChanged: {
+        if (root.open)
+            list.setSource("DropdownList.qml", { dropdown: root, minimumWidth: root.listWidth });
+        else
+            list.source = "";
+    }
 
     Panel {
         anchors.fill: parent
@@ -47,12 +52,9 @@ Dropdown {
     }
 
     Loader {
+        id: list
+
         parent: root.open ? root.overlay : root
         z: 1000
-        active: root.open
-        sourceComponent: DropdownList {
-            dropdown: root
-            minimumWidth: root.listWidth
-        }
     }
 }

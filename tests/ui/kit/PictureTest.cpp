@@ -1,0 +1,70 @@
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Picture.h"
+#include "tests/ui/kit/KitDriver.h"
+
+#include <QQuickWindow>
+
+namespace Testing {
+namespace {
+
+using namespace Engine;
+
+class Pictures : public KitDriver {
+protected:
+    static QImage Plain(const QColor& color) {
+        QImage image(8, 8, QImage::Format_ARGB32);
+        image.fill(color);
+        return image;
+    }
+
+    static QColor DrawnAt(const Picture* picture, double x, double y) {
+        const QPointF point = picture->mapToScene({picture->width() * x, picture->height() * y});
+        return picture->window()->grabWindow().pixelColor(point.toPoint());
+    }
+};
+
+TEST_F(Pictures, FillStartsAtItsOriginAndTakesTheTint) {
+    Show("Picture { objectName: 'Picture'; width: 200; height: 200; color: 'red'; fillAmount: 0.4 }");
+    auto* picture = Get<Picture>("Picture");
+    picture->SetImage(Plain(Qt::white));
+    const std::pair<Picture::Origin, QPointF> cases[] = {{Picture::FromLeft, {0.2, 0.5}},
+                                                         {Picture::FromRight, {0.8, 0.5}},
+                                                         {Picture::FromTop, {0.5, 0.2}},
+                                                         {Picture::FromBottom, {0.5, 0.8}},
+                                                         {Picture::Clockwise, {0.8, 0.2}}};
+    for (const auto& [origin, filled] : cases) {
+        picture->SetFillOrigin(origin);
+        EXPECT_EQ(DrawnAt(picture, filled.x(), filled.y()), Qt::red) << origin;
+        EXPECT_EQ(DrawnAt(picture, 1 - filled.x(), 1 - filled.y()), Qt::black) << origin;
+    }
+    picture->SetFillAmount(qQNaN());
+    EXPECT_EQ(picture->FillAmount(), 0);
+}
+
+TEST_F(Pictures, LoadOnlyOnceSeenAndNeverFromTheNetwork) {
+    Show(R"(Item { objectName: 'Screen'; opacity: 0
+        Picture { width: 50; height: 50; source: 'http://127.0.0.1/logo.png' }
+        Picture { objectName: 'Picture'; width: 200; height: 200 } })");
+    Get<Picture>("Picture")->SetImage(Plain(Qt::green));
+    Step();
+    EXPECT_EQ(log.Count("logo.png"), 0);
+
+    Get("Screen")->setOpacity(1);
+    EXPECT_EQ(DrawnAt(Get<Picture>("Picture"), 0.5, 0.5), Qt::green);
+    log.Expect("Cannot show the picture http://127.0.0.1/logo.png");
+}
+
+TEST_F(Pictures, ClearPixelsLetAPressThrough) {
+    Show(R"(Button { objectName: 'Zone'; x: 100; y: 100; width: 400; height: 400; containmentMask: shape
+        Picture { id: shape; objectName: 'Shape'; anchors.fill: parent; round: true; alphaHitTest: true } })");
+    Get<Picture>("Shape")->SetImage(Plain(Qt::white));
+    auto* zone = Get<Button>("Zone");
+    for (const auto& [point, hits] : {std::pair{QPointF(20, 20), false}, std::pair{QPointF(200, 20), true}}) {
+        PressAt(zone->mapToScene(point));
+        EXPECT_EQ(zone->IsPressed(), hits);
+        Release();
+    }
+}
+
+} // namespace
+} // namespace Testing
