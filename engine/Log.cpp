@@ -52,7 +52,8 @@ void Exception(const std::exception_ptr& error) {
 
 void CaptureQtMessages() {
     qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
-        const bool harmless = type == QtDebugMsg || type == QtInfoMsg;
+        // Qt warns of each font that it passes over on its way to one that can shape a script.
+        const bool harmless = type == QtDebugMsg || type == QtInfoMsg || text.contains(u"OpenType support missing");
         Write(harmless ? Level::Info : type == QtWarningMsg ? Level::Warning : Level::Error, ToStd(text));
     });
 }

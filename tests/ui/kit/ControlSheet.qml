@@ -26,10 +26,9 @@ Rectangle {
         GameButton { text: "CLAIM"; tone: Theme.confirm; width: 322 }
         GameButton { text: "x 5"; icon: "energy"; iconAfter: true; tone: Theme.own; width: 322 }
         GameButton { text: "Mannschaft verlassen"; tone: Theme.danger; width: 322 }
-        GameButton { text: "250"; icon: "gem"; interactable: false; width: 240 }
+        GameButton { text: "250"; icon: "gem"; interactable: false; width: 230 }
         IconButton { icon: "gift"; tone: Theme.premium; Badge { text: "3" } }
-        IconButton { icon: "back"; tone: Theme.neutral; held: true }
-        IconButton { icon: "plus"; tone: Theme.accent; round: true }
+        IconButton { icon: "back"; tone: Theme.accent; held: true }
 
         GameTabBar {
             GameTab { text: "Table"; selected: true }
@@ -57,7 +56,7 @@ Rectangle {
 
         Panel {
             width: 1016
-            height: 330
+            height: 250
             Body {
                 anchors.fill: parent
                 anchors.margins: Theme.gap
@@ -76,26 +75,26 @@ Rectangle {
 
             PopupFrame {
                 y: 50
-                width: 560
+                width: 640
                 height: 420
                 title: "LEVEL UP!"
                 CloseButton {}
                 Well {
-                    x: 40; y: parent.contentTop; width: 480; height: 160
+                    x: 40; y: parent.contentTop; width: 560; height: 160
                     Row {
                         anchors.centerIn: parent
                         spacing: Theme.gap
                         Icon { name: "gem"; greyed: true }
                         Icon { name: "star"; fillAmount: 0.6; fillOrigin: Picture.Clockwise }
                         Icon { name: "energy"; fillAmount: 0.6; fillOrigin: Picture.FromBottom }
-                        Icon { source: Theme.art("field"); aspect: Picture.Crop; round: true }
+                        Icon { name: "stadium"; aspect: Picture.Crop; round: true }
                     }
                 }
                 Headline { x: 40; y: 280; fontSize: Theme.displaySize; text: "3 : 2" }
                 Caption { x: 320; y: 330; text: "Tomorrow" }
             }
 
-            ScrollList { x: 580; width: 436; height: 480; emptyText: "No gifts yet"; emptyIcon: "gift" }
+            ScrollList { x: 660; width: 356; height: 480; emptyText: "No gifts yet"; emptyIcon: "gift" }
         }
     }
 }

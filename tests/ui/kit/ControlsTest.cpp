@@ -103,7 +103,8 @@ TEST_F(Controls, ADragIsInCanvasUnitsUpwardsAndNeverAClick) {
 }
 
 TEST_F(Controls, AListScrollsFromItsButtonsAndSaysWhenItIsEmpty) {
-    Show("ScrollList { objectName: 'List'; width: 1000; height: 600; spacing: 0; bottomPadding: 0; emptyText: 'None' }");
+    Show(
+        "ScrollList { objectName: 'List'; width: 1000; height: 600; spacing: 0; bottomPadding: 0; emptyText: 'None' }");
     EXPECT_EQ(Text("List"), "None");
     auto* list = Get<ScrollView>("List");
     for (int row = 0; row < 20; ++row) {
@@ -128,7 +129,8 @@ TEST_F(Controls, AListScrollsFromItsButtonsAndSaysWhenItIsEmpty) {
 }
 
 TEST_F(Controls, AFieldReportsEditsAndHowEditingEnded) {
-    Show("GameField { objectName: 'Name'; characterLimit: 5 } GameField { objectName: 'Number'; y: 200; digitsOnly: true }");
+    Show("GameField { objectName: 'Name'; characterLimit: 5 } GameField { objectName: 'Number'; y: 200; digitsOnly: "
+         "true }");
     auto* field = Get<InputField>("Name");
     Note(field->OnSelect, "select");
     Note(field->OnSubmit, "submit");
@@ -155,7 +157,8 @@ TEST_F(Controls, AFieldReportsEditsAndHowEditingEnded) {
 }
 
 TEST_F(Controls, ADropdownOpensAtItsChoiceAboveAClippingParent) {
-    Show("Item { objectName: 'Form'; y: 1700; width: 600; height: 120; clip: true; GameDropdown { objectName: 'Pick' } }");
+    Show("Item { objectName: 'Form'; y: 1700; width: 600; height: 120; clip: true; GameDropdown { objectName: 'Pick' } "
+         "}");
     auto* dropdown = Get<Dropdown>("Pick");
     for (int index = 0; index < 100; ++index)
         dropdown->AddOption({QString("<b>%1").arg(index)});

@@ -1,5 +1,5 @@
-#include "engine/widgets/Button.h"
 #include "engine/widgets/Picture.h"
+#include "engine/widgets/Button.h"
 #include "tests/ui/kit/KitDriver.h"
 
 #include <QQuickWindow>

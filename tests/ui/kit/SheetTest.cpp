@@ -29,7 +29,8 @@ TEST_P(Sheet, EveryControlShowsWithoutAWarning) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, Sheet,
-                         testing::Values(Config::GameType::Tirn, Config::GameType::Talsena, Config::GameType::Drovaline));
+                         testing::Values(Config::GameType::Tirn, Config::GameType::Talsena,
+                                         Config::GameType::Drovaline));
 
 using Icons = KitDriver;
 

@@ -36,11 +36,28 @@ TEST_F(Markup, SpritesAreFoundBySheetOrIconName) {
 }
 
 TEST_F(Markup, WhatIsMalformedOrUnknownIsText) {
-    for (const QString markup :
-         {"<", ">", "<>", "a < b > c", "<b", "<<<", "<color=>", "<color=#12>", "<color=nothing>", "<color=\"red>",
-          "<size=-4>", "<size=nan>", "<size=big>", "<align=up>", "<b x=1>", "<b and more>", "<i>", "&lt;", "<sprite>",
-          "<img src=\"http://example.org/a.png\">", "<sprite=\"http://example.org/a.png\">",
-          "<sprite=\"../../../etc/passwd\">"}) {
+    for (const QString markup : {"<",
+                                 ">",
+                                 "<>",
+                                 "a < b > c",
+                                 "<b",
+                                 "<<<",
+                                 "<color=>",
+                                 "<color=#12>",
+                                 "<color=nothing>",
+                                 "<color=\"red>",
+                                 "<size=-4>",
+                                 "<size=nan>",
+                                 "<size=big>",
+                                 "<align=up>",
+                                 "<b x=1>",
+                                 "<b and more>",
+                                 "<i>",
+                                 "&lt;",
+                                 "<sprite>",
+                                 "<img src=\"http://example.org/a.png\">",
+                                 "<sprite=\"http://example.org/a.png\">",
+                                 "<sprite=\"../../../etc/passwd\">"}) {
         const auto document = RichText::Parse(markup);
         EXPECT_EQ(document.text, markup);
         EXPECT_EQ(document.spans.at(0).style, RichText::Style{}) << qPrintable(markup);
@@ -71,7 +88,8 @@ TEST_F(Labels, HostileTextIsDrawnWithoutHarm) {
 }
 
 TEST_F(Labels, ShrinkThenElideOrWrap) {
-    Show("Body { objectName: 'Line'; text: 'Rio Comets United' } Body { objectName: 'Wrapped'; wrap: true; visible: false }");
+    Show("Body { objectName: 'Line'; text: 'Rio Comets United' } Body { objectName: 'Wrapped'; wrap: true; visible: "
+         "false }");
     auto* line = Get<Label>("Line");
     const double natural = line->PreferredWidth();
     line->setWidth(natural * 0.7);

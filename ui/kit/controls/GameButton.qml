@@ -32,6 +32,7 @@ Button {
 
     property real sink: root.pressed || root.held ? root.lip * 0.75 : 0
     readonly property real iconRoom: icon.source.toString() === "" ? 0 : icon.width + (label.text ? Theme.smallGap : 0)
+    readonly property real labelRoom: root.width - 2 * root.padding - root.iconRoom
 
     implicitWidth: Math.max(300, label.implicitWidth + root.iconRoom + 2 * Theme.margin)
     implicitHeight: Theme.buttonHeight
@@ -66,10 +67,13 @@ Button {
         objectName: "Text"
         x: (root.width - width + (root.iconAfter ? -root.iconRoom : root.iconRoom)) / 2
         y: root.contentOffset
-        width: text ? Math.min(implicitWidth, root.width - 2 * root.padding - root.iconRoom) : 0
+        width: text ? Math.min(implicitWidth, root.labelRoom) : 0
         height: root.faceHeight
         fontSize: Math.min(Theme.buttonSize, root.height * 0.42)
         minimumScale: 0.5
+        lineHeight: 1.05
+        // A second line only where one would have to shrink a lot.
+        wrap: implicitWidth * 0.7 > root.labelRoom
         opacity: root.interactable ? 1 : 0.7
     }
 }

@@ -58,6 +58,8 @@ InputField {
         id: input
 
         x: root.icon ? icon.x + icon.width + Theme.smallGap : Theme.margin
+        // Centres the capitals, as labels do, whatever the font's own metrics.
+        y: root.multiline ? 0 : root.fontSize * 0.34 - (metrics.ascent - metrics.descent) / 2
         width: root.width - x - root.rightPadding
         height: root.height
         topPadding: root.multiline ? Theme.gap : 0
@@ -79,6 +81,12 @@ InputField {
             color: Theme.gold
             visible: root.editing
         }
+    }
+
+    FontMetrics {
+        id: metrics
+
+        font: input.font
     }
 
     RegularExpressionValidator {

@@ -12,7 +12,8 @@ Panel {
     rimWidth: 0
 
     Rectangle {
-        x: root.glossInset * 1.2
+        // Drawn in further on a rounder plate, so that it stays inside the curve.
+        x: root.glossInset * 1.2 + Math.max(0, root.radius - root.glossInset - height / 2) * 0.65
         y: root.glossInset * 0.7
         width: Math.max(0, root.width - 2 * x)
         height: Math.min((root.height - root.lip) * 0.42, Theme.touchSize / 2)

@@ -30,6 +30,6 @@ Panel {
 
         anchors.horizontalCenter: parent.horizontalCenter
         y: -ribbon.height * 0.42
-        width: root.width - 2 * Theme.iconSize
+        width: root.width - 2 * Theme.iconSize + Theme.gap
     }
 }

@@ -1,4 +1,5 @@
 import QtQuick
+import Pitchhaven.Engine
 import Pitchhaven.Kit
 
 // A title on a banner with folded ends.
@@ -10,29 +11,39 @@ Item {
     property alias fontSize: label.fontSize
     property alias labelName: label.objectName
     property alias labelData: label.data
-    readonly property real tail: root.height * 0.45
+    readonly property real tail: root.height * 0.5
 
     implicitWidth: 760
     implicitHeight: 124
 
-    Panel {
-        y: root.height * 0.24
-        width: root.width
-        height: root.height * 0.66
-        radius: Theme.smallGap
-        rimWidth: 0
-        tone: Tone {
-            top: Qt.darker(root.tone.bottom, 1.15)
-            bottom: root.tone.lip
-            lip: Qt.darker(root.tone.lip, 1.6)
-        }
+    component Tail: Picture {
+        required property Item ribbon
+
+        y: ribbon.height * 0.2
+        width: ribbon.height * 0.9
+        height: width
+        source: "ribbon-tail.svg"
+    }
+
+    Tail {
+        ribbon: root
+        color: root.tone.bottom
+    }
+
+    Tail {
+        id: rightTail
+
+        ribbon: root
+        x: root.width - rightTail.width
+        color: root.tone.bottom
+        transform: Scale { origin.x: rightTail.width / 2; xScale: -1 }
     }
 
     Plate {
         x: root.tail
         width: root.width - 2 * root.tail
         height: root.height
-        radius: Theme.smallRadius + Theme.panelLip
+        radius: Theme.smallRadius
         tone: root.tone
 
         Headline {
