@@ -5,7 +5,7 @@
 namespace Engine {
 
 /// A pointer area that also knows a long press. It draws nothing: its children are its look.
-class Button : public PointerArea {
+class Button : public Engine::PointerArea {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(double longPressSeconds MEMBER _longPressSeconds NOTIFY longPressSecondsChanged)

@@ -18,7 +18,7 @@ public:
 };
 
 /// One choice out of a list that a tap opens. Its template shows the list while `open`, and calls `choose`.
-class Dropdown : public Button {
+class Dropdown : public Engine::Button {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(int count READ Count NOTIFY optionsChanged)

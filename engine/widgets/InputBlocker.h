@@ -5,7 +5,7 @@
 namespace Engine {
 
 /// Keeps presses and the wheel from whatever lies behind it.
-class InputBlocker : public PointerArea {
+class InputBlocker : public Engine::PointerArea {
     Q_OBJECT
     QML_ELEMENT
 

@@ -8,7 +8,7 @@
 namespace Engine {
 
 /// Rich text. What does not fit the label's size shrinks, down to `minimumScale`, and is then cut with an ellipsis.
-class Label : public RasterItem {
+class Label : public Engine::RasterItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString text READ Text WRITE SetText NOTIFY textChanged)

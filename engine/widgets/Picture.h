@@ -9,10 +9,11 @@ namespace Engine {
 
 /// A drawing or a bitmap from the resources, a local file or memory. It has no size of its own and never loads from
 /// the network.
-class Picture : public RasterItem {
+class Picture : public Engine::RasterItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QUrl source READ Source WRITE SetSource NOTIFY sourceChanged)
+    Q_PROPERTY(bool hasPicture READ HasPicture NOTIFY sourceChanged)
     Q_PROPERTY(bool greyed READ IsGreyed WRITE SetGreyed NOTIFY styleChanged)
     Q_PROPERTY(Engine::Picture::Aspect aspect MEMBER _aspect NOTIFY styleChanged)
     Q_PROPERTY(double radius MEMBER _radius NOTIFY styleChanged)

@@ -3,6 +3,7 @@
 #include "engine/widgets/Fonts.h"
 #include "engine/widgets/PictureCache.h"
 
+#include <QCache>
 #include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QPainter>
@@ -17,6 +18,7 @@ namespace {
 
 constexpr int kShapingSize = 100;
 constexpr double kUnboundedWidth = 1e6;
+constexpr qsizetype kKeptEdgeBytes = 8 * 1024 * 1024;
 
 // In ems. Lines are centred on their capitals, whatever the font's own metrics say, so that every script sits alike.
 constexpr double kCapitalHeight = 0.68;
@@ -30,12 +32,61 @@ bool IsColorFont(const QRawFont& font) {
     return font.familyName().contains(u"Emoji");
 }
 
-void AddOutlines(QPainterPath& path, const QGlyphRun& run, const QPointF& origin) {
+QPainterPath Outlines(const QGlyphRun& run, const QPointF& origin) {
+    QPainterPath path;
+    path.setFillRule(Qt::WindingFill);
     const QRawFont font = run.rawFont();
     const QList<quint32> glyphs = run.glyphIndexes();
     const QList<QPointF> positions = run.positions();
     for (qsizetype i = 0; i < glyphs.size(); ++i)
         path.addPath(font.pathForGlyph(glyphs[i]).translated(origin + positions[i]));
+    return path;
+}
+
+/// The outline and the shadow of one glyph, with the image's offset from the glyph's origin. `ink` is in pixels.
+QImage PaintEdge(const QPainterPath& glyph, const TextBlock::Ink& ink) {
+    const QRect area = glyph.controlPointRect()
+                           .adjusted(-ink.outline, -ink.outline, ink.outline, ink.outline + ink.shadow)
+                           .toAlignedRect()
+                           .adjusted(-1, -1, 1, 1);
+    QImage image = PictureCache::Blank(area.size());
+    image.setOffset(area.topLeft());
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate(-area.topLeft());
+    painter.setPen(ink.outline > 0 ? QPen(ink.edgeColor, 2 * ink.outline, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin)
+                                   : QPen(Qt::NoPen));
+    painter.setBrush(ink.edgeColor);
+    painter.drawPath(glyph.translated(0, ink.shadow));
+    if (ink.outline > 0)
+        painter.drawPath(glyph);
+    painter.end();
+    return image;
+}
+
+/// Stroking is slow and counters change in every frame, so each glyph's edge is painted once.
+void DrawEdges(QPainter& painter, const QGlyphRun& run, const QPointF& origin, const TextBlock::Ink& ink) {
+    static QCache<std::pair<QString, quint32>, QImage> edges(kKeptEdgeBytes);
+    const QRawFont font = run.rawFont();
+    const double scale = painter.transform().m11();
+    const QString look = QStringLiteral("%1 %2 %3 %4 %5 %6 %7")
+                             .arg(font.familyName(), font.styleName())
+                             .arg(font.weight())
+                             .arg(font.pixelSize() * scale)
+                             .arg(ink.outline)
+                             .arg(ink.shadow)
+                             .arg(ink.edgeColor.rgba());
+    const QList<quint32> glyphs = run.glyphIndexes();
+    const QList<QPointF> positions = run.positions();
+    for (qsizetype i = 0; i < glyphs.size(); ++i) {
+        const std::pair key{look, glyphs[i]};
+        const QImage* known = edges[key];
+        const QImage edge =
+            known ? *known : PaintEdge(QTransform::fromScale(scale, scale).map(font.pathForGlyph(glyphs[i])), ink);
+        if (!known)
+            edges.insert(key, new QImage(edge), edge.sizeInBytes());
+        painter.drawImage({origin + positions[i] + QPointF(edge.offset()) / scale, QSizeF(edge.size()) / scale}, edge);
+    }
 }
 
 void DrawSprite(QPainter& painter, const RichText::Style& style, const QRectF& rect) {
@@ -202,47 +253,37 @@ std::vector<TextBlock::Piece> TextBlock::Pieces() const {
 }
 
 void TextBlock::Paint(QPainter& painter, const Ink& ink) const {
+    const double toPixels = painter.transform().m11() * _format.scale;
+    const Ink edge{ink.color, ink.edgeColor, ink.outline * toPixels, ink.shadow * toPixels};
     painter.scale(_unit, _unit);
     const std::vector<Piece> pieces = Pieces();
 
-    std::vector<QPainterPath> shapes(pieces.size());
-    for (size_t i = 0; i < pieces.size(); ++i) {
-        const Piece& piece = pieces[i];
-        if (!piece.style->sprite.isEmpty() || IsColorFont(piece.run.rawFont()))
-            continue;
-        const double em = EmOf(*piece.style);
-        shapes[i].setFillRule(Qt::WindingFill);
-        AddOutlines(shapes[i], piece.run, piece.origin);
-        if (piece.style->underline) {
-            const QPointF start(piece.rect.left(), piece.baseline + em * kUnderlineOffset);
-            shapes[i].addRect({start, QSizeF(piece.rect.width(), em * kUnderlineThickness)});
+    // All edges come first, so that none covers a neighbouring letter.
+    if (ink.edgeColor.alpha() > 0 && (ink.outline > 0 || ink.shadow > 0)) {
+        for (const Piece& piece : pieces) {
+            if (piece.style->sprite.isEmpty() && !IsColorFont(piece.run.rawFont()))
+                DrawEdges(painter, piece.run, piece.origin, edge);
         }
     }
+    for (const Piece& piece : pieces)
+        PaintPiece(painter, piece, ink.color);
+}
 
-    // All edges come first, so that none covers a neighbouring letter.
-    const double toShaped = kShapingSize / _format.size;
-    const QPen edge(ink.edgeColor, 2 * ink.outline * toShaped, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-    painter.setPen(ink.outline > 0 ? edge : Qt::NoPen);
-    painter.setBrush(ink.edgeColor);
-    for (const QPainterPath& shape : shapes) {
-        if (ink.shadow > 0)
-            painter.drawPath(shape.translated(0, ink.shadow * toShaped));
-        if (ink.outline > 0)
-            painter.strokePath(shape, edge);
-    }
-
-    for (size_t i = 0; i < pieces.size(); ++i) {
-        const Piece& piece = pieces[i];
-        const RichText::Style& style = *piece.style;
-        if (!style.sprite.isEmpty()) {
-            const double em = EmOf(style);
-            QRectF rect(0, 0, em * kSpriteSize, em * kSpriteSize);
-            rect.moveCenter({piece.rect.center().x(), piece.baseline - em * kCapitalHeight / 2});
-            DrawSprite(painter, style, rect);
-        } else if (IsColorFont(piece.run.rawFont())) {
-            DrawColorGlyphs(painter, piece.run, piece.origin);
-        } else {
-            painter.fillPath(shapes[i], style.color.isValid() ? style.color : ink.color);
+void TextBlock::PaintPiece(QPainter& painter, const Piece& piece, const QColor& plainColor) const {
+    const RichText::Style& style = *piece.style;
+    const double em = EmOf(style);
+    if (!style.sprite.isEmpty()) {
+        QRectF rect(0, 0, em * kSpriteSize, em * kSpriteSize);
+        rect.moveCenter({piece.rect.center().x(), piece.baseline - em * kCapitalHeight / 2});
+        DrawSprite(painter, style, rect);
+    } else if (IsColorFont(piece.run.rawFont())) {
+        DrawColorGlyphs(painter, piece.run, piece.origin);
+    } else {
+        const QColor color = style.color.isValid() ? style.color : plainColor;
+        painter.fillPath(Outlines(piece.run, piece.origin), color);
+        if (style.underline) {
+            const QPointF start(piece.rect.left(), piece.baseline + em * kUnderlineOffset);
+            painter.fillRect(QRectF(start, QSizeF(piece.rect.width(), em * kUnderlineThickness)), color);
         }
     }
 }

@@ -71,6 +71,7 @@ private:
     std::span<const RichText::Span> SpansBetween(int start, int end) const;
     double EmOf(const RichText::Style& style) const;
     std::vector<Piece> Pieces() const;
+    void PaintPiece(QPainter& painter, const Piece& piece, const QColor& plainColor) const;
 
     RichText::Document _document;
     Format _format;

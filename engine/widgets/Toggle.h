@@ -5,7 +5,7 @@
 namespace Engine {
 
 /// A button that each tap switches on or off.
-class Toggle : public Button {
+class Toggle : public Engine::Button {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool checked READ IsOn WRITE SetOnWithoutNotify NOTIFY checkedChanged)

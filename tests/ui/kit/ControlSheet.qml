@@ -90,7 +90,7 @@ Rectangle {
                         Icon { name: "stadium"; aspect: Picture.Crop; round: true }
                     }
                 }
-                Headline { x: 40; y: 280; fontSize: Theme.displaySize; text: "3 : 2" }
+                Headline { x: 40; y: 266; fontSize: Theme.displaySize; text: "3 : 2" }
                 Caption { x: 320; y: 330; text: "Tomorrow" }
             }
 

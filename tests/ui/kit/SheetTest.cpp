@@ -19,13 +19,14 @@ TEST_P(Sheet, EveryControlShowsWithoutAWarning) {
     auto* dropdown = Get<Engine::Dropdown>("Dropdown");
     for (const char* name : {"globe", "stadium", "team", "trophy", "crown", "star", "gift", "coin"})
         dropdown->AddOption({name, UI::KitAssets::icon(name)});
+    Tap(dropdown);
     Wait(0.5);
     Screenshot("kit");
+    Tap("DropdownList/Option1");
 
-    Tap(dropdown);
-    ResizeWindow(765, 1360);
+    ResizeWindow(700, 1360);
     Wait(0.5);
-    EXPECT_EQ(Screenshot("kit-large").size(), QSize(765, 1360));
+    EXPECT_EQ(Screenshot("kit-large").size(), QSize(700, 1360));
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, Sheet,

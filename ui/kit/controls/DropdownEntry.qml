@@ -27,7 +27,7 @@ Item {
         id: label
 
         objectName: "Label"
-        x: root.picture.toString() ? picture.x + picture.width + Theme.gap : Theme.margin
+        x: picture.hasPicture ? picture.x + picture.width + Theme.gap : Theme.margin
         width: root.width - x - Theme.smallGap
         height: root.height
         fontSize: Theme.titleSize - 4

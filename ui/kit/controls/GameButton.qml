@@ -31,7 +31,7 @@ Button {
     property real contentOffset: 0
 
     property real sink: root.pressed || root.held ? root.lip * 0.75 : 0
-    readonly property real iconRoom: icon.source.toString() === "" ? 0 : icon.width + (label.text ? Theme.smallGap : 0)
+    readonly property real iconRoom: icon.hasPicture ? icon.width + (label.text ? Theme.smallGap : 0) : 0
     readonly property real labelRoom: root.width - 2 * root.padding - root.iconRoom
 
     implicitWidth: Math.max(300, label.implicitWidth + root.iconRoom + 2 * Theme.margin)

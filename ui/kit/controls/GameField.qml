@@ -79,7 +79,7 @@ InputField {
         cursorDelegate: Rectangle {
             width: 4
             color: Theme.gold
-            visible: root.editing
+            visible: parent?.activeFocus ?? false
         }
     }
 

@@ -7,6 +7,8 @@ Slider {
     id: root
 
     property Tone tone: Theme.own
+    readonly property real knobSize: 80
+    readonly property real knobX: control.position * (control.width - root.knobSize)
 
     implicitWidth: 600
     implicitHeight: Theme.touchSize
@@ -28,17 +30,15 @@ Slider {
             y: (control.height - height) / 2
             width: control.width
             height: 44
-            value: (knob.x + knob.width / 2) / Math.max(1, control.width)
+            value: (root.knobX + root.knobSize / 2) / Math.max(1, control.width)
             tone: root.interactable ? root.tone : Theme.disabled
         }
 
         handle: Plate {
-            id: knob
-
-            x: control.position * (control.width - width)
+            x: root.knobX
             y: (control.height - height) / 2
-            width: 80
-            height: 86
+            width: root.knobSize
+            height: root.knobSize + lip
             radius: width / 2
             lip: Theme.panelLip
             tone: root.interactable ? Theme.primary : Theme.disabled
