@@ -6,6 +6,7 @@ namespace Standin::Calls {
 
 namespace {
 
+constexpr int kLevelAfterTutorial = 3;
 constexpr int kLongestName = 12;
 constexpr int kHighestKitNumber = 99;
 
@@ -93,6 +94,8 @@ Proto::Settings::GameSettings GetSettings(World& world, const Empty&) {
 
 Empty FinishFtue(World& world, const Empty&) {
     world.account.tutorialFinished = true;
+    if (world.me.level < kLevelAfterTutorial)
+        world.me.SetLevel(kLevelAfterTutorial);
     return {};
 }
 

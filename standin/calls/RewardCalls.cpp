@@ -10,6 +10,15 @@ bool CanClaim(const World& world, const Referral& referral) {
     return !referral.claimed && referral.player->level >= world.rules.referrals().referrerrewards().minlevelforreward();
 }
 
+/// The inbox names the floor last viewed, which may be none or have ended: then the next open one takes the power.
+FloorSide& SideForPower(World& world, const std::string& floorId) {
+    try {
+        return MyFloorSide(world, floorId);
+    } catch (const Refusal&) {
+        return MyFloorSide(world, world.MyMatch().OpenFloor()->id);
+    }
+}
+
 } // namespace
 
 Proto::Reward::ListRewardResponse ListReward(World& world, const Empty&) {
@@ -58,7 +67,7 @@ Proto::Gift::ClaimGiftResponse ClaimFloorGift(World& world, const Proto::Gift::C
 
     Proto::Gift::ClaimGiftResponse reply;
     if (gift->type() == Proto::Gift::POWER || gift->type() == Proto::Gift::BOOST_POWER) {
-        MyFloorSide(world, request.floorid()).Seat(world.me).power += gift->value();
+        SideForPower(world, request.floorid()).Seat(world.me).power += gift->value();
     } else if (gift->type() == Proto::Gift::EXP || gift->type() == Proto::Gift::BOOST_EXP) {
         for (const auto& reward : world.GainExperience(gift->value()))
             *reply.mutable_rewards()->add_rewards() = reward;

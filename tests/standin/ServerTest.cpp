@@ -3,6 +3,7 @@
 #include "proto/Service.h"
 
 #include <gmock/gmock.h>
+#include <grpcpp/generic/generic_stub.h>
 #include <httplib.h>
 
 #include <fstream>
@@ -166,6 +167,35 @@ TEST_F(ServerTest, RefusesCallsAndStreamsWithoutAValidToken) {
     }
     SignIn();
     EXPECT_TRUE(ProfileStatus().ok());
+}
+
+TEST_F(ServerTest, AnswersEveryUnaryCallThatAGameMakes) {
+    const std::set<std::string> neverMade{"RefreshLogin",    "ClaimGift",        "LinkDiscord",
+                                          "UnlinkDiscord",   "GetTopTeamsByElo", "GetTopTeamsByPoints",
+                                          "ListMatchFloors", "GetFloorState",    "UpdatePlayerPrefs",
+                                          "ResetProfile",    "GetDiscordProfile"};
+    const std::string serviceName = Proto::Monolith::MonolithService::service_full_name();
+    const auto& service = *google::protobuf::DescriptorPool::generated_pool()->FindServiceByName(serviceName);
+    grpc::TemplatedGenericStub<Proto::Empty, Proto::Empty> generic(
+        grpc::CreateChannel(server->Target(), grpc::InsecureChannelCredentials()));
+    grpc::CompletionQueue queue;
+
+    // The operator's calls follow the game's. An empty request is valid for any method, and may well be refused.
+    for (int index = 0; !service.method(index)->name().starts_with("Admin"); ++index) {
+        const auto& method = *service.method(index);
+        if (method.client_streaming())
+            continue;
+        Proto::Empty reply;
+        grpc::Status status;
+        const auto call = generic.PrepareUnaryCall(Context(), "/" + serviceName + "/" + method.name(), {}, &queue);
+        call->StartCall();
+        call->Finish(&reply, &status, nullptr);
+        void* tag = nullptr;
+        bool ok = false;
+        queue.Next(&tag, &ok);
+        EXPECT_EQ(status.error_code() == grpc::UNIMPLEMENTED, neverMade.contains(method.name())) << method.name();
+        EXPECT_NE(status.error_code(), grpc::UNKNOWN) << method.name();
+    }
 }
 
 TEST_F(ServerTest, PushesChatLinesWhoeverWritesThem) {

@@ -156,6 +156,28 @@ TEST(WorldTest, AMatchRewardIsPaidOnceAndDoubledOnce) {
     EXPECT_EQ(Ask(world, Calls::ListReward).rewards_size(), 0);
 }
 
+TEST(WorldTest, GiftsAndReferralsArePaidOnce) {
+    World world({}, kNoon);
+    const FloorSide& side = world.MyMatch().OpenFloor()->sides.at(world.MySide(world.MyMatch()));
+    const Account before = world.account;
+    const int power = side.Power();
+    // The player last looked at a floor that has ended since.
+    for (const auto& gift : before.gifts)
+        Ask(world, Calls::ClaimFloorGift,
+            Field("giftId", gift.giftid()) + Field("floorId", world.MyMatch().floors[0].id));
+    EXPECT_EQ(world.account.energy, before.energy + 15 + 30);
+    EXPECT_EQ(side.Power(), power + 2'500);
+    EXPECT_EQ(Ask(world, Calls::ListGift).gifts_size(), 0);
+
+    const auto reward = Ask(world, Calls::AddReferral, Field("referral", world.players.back().referralCode));
+    Ask(world, Calls::ClaimReward, Field("rewardId", reward.rewardid()));
+    const auto invited = Ask(world, Calls::GetReferrals, Field("referralCode", world.me.referralCode));
+    const std::string friendId = Field("userId", invited.rewardusers().at(0).userid());
+    Ask(world, Calls::ClaimReferral, friendId);
+    EXPECT_THROW(Ask(world, Calls::ClaimReferral, friendId), Refusal);
+    EXPECT_EQ(world.account.gems, before.gems + 50 + 100);
+}
+
 TEST(WorldTest, AConstructionEndsWithTimeOrForCoins) {
     World world({}, kNoon);
     const auto staff = [&] { return OwnTeam(world).stadiumfacilities(Proto::Settings::STAFF - 1); };
