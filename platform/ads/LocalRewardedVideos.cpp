@@ -26,7 +26,7 @@ void LocalRewardedVideos::LoadVideo() {
 }
 
 void LocalRewardedVideos::ShowVideo(const QString& placement) {
-    if (_playback != Playback::Idle)
+    if (IsOpen())
         return;
     if (!_available) {
         OnShowFailed.Raise("No video is available");

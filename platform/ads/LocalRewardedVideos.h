@@ -8,7 +8,7 @@ namespace Platform {
 
 class HttpClient;
 
-/// Stands in for an ad network. The window plays a placeholder while `IsPlaying`, and reports how it ended.
+/// Stands in for an ad network. The window shows a placeholder while `IsOpen`, and reports how it ended.
 class LocalRewardedVideos final : public QObject, public RewardedVideoService {
 public:
     /// The server learns of a reward by `GET <rewardUrl>?user=…&placement=…`, followed by the server parameters.
@@ -23,6 +23,8 @@ public:
     [[nodiscard]] bool IsVideoAvailable() const override { return _available; }
     void ShowVideo(const QString& placement) override;
 
+    /// Playing, or played and waiting for the server.
+    [[nodiscard]] bool IsOpen() const { return _playback != Playback::Idle; }
     [[nodiscard]] bool IsPlaying() const { return _playback == Playback::Playing; }
     /// The video was watched to its end. The player is rewarded once the server has accepted the notification.
     void CompleteVideo();
