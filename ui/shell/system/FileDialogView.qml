@@ -1,0 +1,23 @@
+import QtQuick
+import QtQuick.Dialogs
+import Pitchhaven.Localization
+
+// The desktop's own file dialog where it has one, else Qt's.
+Item {
+    id: root
+
+    required property string patterns
+
+    signal answered(url file)
+
+    Component.onCompleted: dialog.open()
+
+    FileDialog {
+        id: dialog
+
+        title: Terms.t("system.files.title")
+        nameFilters: [Terms.t("system.files.filter", root.patterns)]
+        onAccepted: root.answered(dialog.selectedFile)
+        onRejected: root.answered("")
+    }
+}
