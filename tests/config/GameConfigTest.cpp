@@ -17,9 +17,9 @@ TEST(GameConfig, EachEditionSignsInAsItselfAndDefaultsToNoRealHostOrKey) {
         const GameConfigSettings& settings = GameConfig::Current();
 
         EXPECT_EQ(Proto::Auth::GameType_Name(settings.protoGameType), EditionName(edition).toUpper().toStdString());
-        for (const QString& address : {"//" + settings.BackendDevUrl, settings.BackendProdBlueGreenUrl,
-                                       settings.LocalizationServerUrl, settings.CommunityGroupLink,
-                                       settings.AppStoreUrl, settings.PlayStoreUrl, Deployment::AdRewardUrl()})
+        for (const QString& address :
+             {"//" + settings.BackendDevUrl, settings.BackendProdBlueGreenUrl, settings.LocalizationServerUrl,
+              settings.CommunityGroupLink, settings.AppStoreUrl, settings.PlayStoreUrl, Deployment::AdRewardUrl()})
             EXPECT_THAT(QUrl(address).host().toStdString(), testing::EndsWith(".example"));
         EXPECT_TRUE(settings.AdAppKeyProdAndroid.isEmpty());
     }

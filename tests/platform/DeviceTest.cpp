@@ -18,7 +18,8 @@ QByteArray Encoded(QSize size, const char* format) {
 }
 
 TEST_F(DeviceServices, OnlyWebAndMailLinksAreOpened) {
-    for (const QString link : {"https://a.example/x", "file:///bin/sh", "/bin/sh", "javascript:1", "mailto:a@b.example"})
+    for (const QString link :
+         {"https://a.example/x", "file:///bin/sh", "/bin/sh", "javascript:1", "mailto:a@b.example"})
         Browser().Open(link);
 
     EXPECT_EQ(services->browser.OpenedLinks(), (QStringList{"https://a.example/x", "mailto:a@b.example"}));

@@ -23,8 +23,8 @@ void DripsForEver(QTcpSocket& socket) {
 
 TEST_F(Network, ABlockingGetFollowsRedirectsAndHandlesNoEventsMeanwhile) {
     const ScriptedPeer files(ScriptedPeer::Answers("200 OK\r\nContent-Length: 9\r\n\r\nhost:6565"));
-    const ScriptedPeer moved(ScriptedPeer::Answers("302 Found\r\nContent-Length: 5\r\nLocation: " +
-                                                   files.Url().toUtf8() + "\r\n\r\nmoved"));
+    const ScriptedPeer moved(
+        ScriptedPeer::Answers("302 Found\r\nContent-Length: 5\r\nLocation: " + files.Url().toUtf8() + "\r\n\r\nmoved"));
     bool reentered = false;
     QTimer::singleShot(0, &owner, [&reentered] { reentered = true; });
 

@@ -2,6 +2,7 @@
 
 #include "platform/Services.h"
 
+#include <QDir>
 #include <QMimeDatabase>
 
 namespace UI {
@@ -15,7 +16,7 @@ void FileDialogHost::Created() {
         QStringList patterns;
         for (const QString& type : mimeTypes)
             patterns += QMimeDatabase().mimeTypeForName(type).globPatterns();
-        emit dialogWanted(patterns.join(' '));
+        emit dialogWanted(QUrl::fromLocalFile(QDir::homePath()), patterns.join(' '));
     });
 }
 

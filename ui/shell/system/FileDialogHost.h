@@ -19,7 +19,7 @@ public:
 
 signals:
     /// `patterns` are such as "*.png *.jpg".
-    void dialogWanted(const QString& patterns);
+    void dialogWanted(const QUrl& folder, const QString& patterns);
 
 protected:
     void Created() override;

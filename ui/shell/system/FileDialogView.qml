@@ -1,20 +1,25 @@
 import QtQuick
 import QtQuick.Dialogs
+import Pitchhaven.Kit
 import Pitchhaven.Localization
 
 // The desktop's own file dialog where it has one, else Qt's.
 Item {
     id: root
 
+    required property url folder
     required property string patterns
 
     signal answered(url file)
 
     Component.onCompleted: dialog.open()
 
+    Dim { visible: dialog.visible }
+
     FileDialog {
         id: dialog
 
+        currentFolder: root.folder
         title: Terms.t("system.files.title")
         nameFilters: [Terms.t("system.files.filter", root.patterns)]
         onAccepted: root.answered(dialog.selectedFile)

@@ -14,11 +14,15 @@ Item {
     FileDialogHost {
         id: fileDialogHost
 
-        onDialogWanted: patterns => fileDialog.setSource("FileDialogView.qml", { patterns })
+        onDialogWanted: (folder, patterns) => fileDialog.setSource("FileDialogView.qml", { folder, patterns })
     }
 
     // Loaded on demand, since the dialog's modules would slow every start.
-    Loader { id: fileDialog }
+    Loader {
+        id: fileDialog
+
+        anchors.fill: parent
+    }
 
     Connections {
         target: fileDialog.item

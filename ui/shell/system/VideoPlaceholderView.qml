@@ -124,7 +124,7 @@ Item {
             anchors.topMargin: 2 * Theme.margin
             anchors.horizontalCenter: video.horizontalCenter
             width: Theme.popupWidth - Theme.largeGap
-            spacing: Theme.margin
+            spacing: Theme.largeGap
 
             Headline {
                 objectName: "Status"

@@ -50,6 +50,10 @@ struct Look {
     const char* price;
 };
 
+void PrintTo(const Look& look, std::ostream* out) {
+    *out << look.language;
+}
+
 class EveryLook : public SystemLayer, public testing::WithParamInterface<Look> {
 protected:
     void SetUp() override { Open(GetParam().edition, GetParam().language); }
@@ -59,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(, EveryLook,
                          testing::Values(Look{GameType::Tirn, "English", "4.99 EUR"},
                                          Look{GameType::Talsena, "German", "4,99 EUR"},
                                          Look{GameType::Drovaline, "Arabic", "EUR"}),
-                         [](const auto& look) { return look.param.language; });
+                         testing::PrintToStringParamName());
 
 TEST_P(EveryLook, TheSheetCoversTheGameUntilThePurchaseIsCancelledOrPaid) {
     Platform::StoreService& store = Platform::Store();
@@ -113,6 +117,7 @@ TEST_F(SystemLayer, DismissingTheFileDialogCancelsTheRequest) {
         Screenshot("file-dialog");
         Key(Qt::Key_Escape);
         Wait(0.5);
+        Tap("Behind");
     }
     EXPECT_EQ(events, (QStringList{"", ""}));
 }
