@@ -10,8 +10,7 @@ namespace {
 
 using enum CountryDatabase::FallbackValue;
 
-TEST(CountryDatabase, ResolvesCodesAndRegionNames)
-{
+TEST(CountryDatabase, ResolvesCodesAndRegionNames) {
     Testing::LogWatch log;
     CountryDatabase database;
     EXPECT_EQ(database.FindByCode("", FallbackCountry)->Code, "INT");
@@ -24,8 +23,9 @@ TEST(CountryDatabase, ResolvesCodesAndRegionNames)
     region->set_code("BRA");
     database.GameSettingsInstance = settings;
 
-    const std::pair<const char*, const char*> cases[]{{"DEU", "DEU"}, {"DE", "DEU"},  {"td", "TCD"},    {"Brazil", "BRA"},
-                                                      {"deu", "INT"}, {"QQ", "INT"}, {"brazil", "INT"}};
+    const std::pair<const char*, const char*> cases[]{{"DEU", "DEU"},    {"DE", "DEU"},  {"td", "TCD"},
+                                                      {"Brazil", "BRA"}, {"deu", "INT"}, {"QQ", "INT"},
+                                                      {"brazil", "INT"}};
     for (const auto& [text, code] : cases)
         EXPECT_EQ(database.FindByCode(text, FallbackCountry)->Code, code) << text;
     log.Expect("is used but it is not recommended!");
@@ -34,8 +34,7 @@ TEST(CountryDatabase, ResolvesCodesAndRegionNames)
     EXPECT_THROW(CountryDatabase::GetFallbackCountry(CountryDatabase::FallbackValue(2)), std::out_of_range);
 }
 
-TEST(CountryDatabase, HoldsEveryCountryOnceWithItsFlag)
-{
+TEST(CountryDatabase, HoldsEveryCountryOnceWithItsFlag) {
     constexpr int kIsoCountries = 249;
     std::vector<const Country*> countries;
     CountryDatabase::GetCountries(countries);

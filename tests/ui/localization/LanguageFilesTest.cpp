@@ -9,8 +9,7 @@ namespace {
 
 using LanguageFilesTest = LocalizationFixture;
 
-TEST(Csv, ReadsRecordsInOrder)
-{
+TEST(Csv, ReadsRecordsInOrder) {
     Testing::LogWatch log;
     const std::pair<QString, QList<CSV2::Record>> cases[]{
         {"en,English\nde,German", {{"en", "English"}, {"de", "German"}}},
@@ -31,8 +30,7 @@ TEST(Csv, ReadsRecordsInOrder)
     EXPECT_THROW(CSV2::Read("en,English\nde"), std::runtime_error);
 }
 
-TEST_F(LanguageFilesTest, TheServersListServesWithoutItsUnsafeCodes)
-{
+TEST_F(LanguageFilesTest, TheServersListServesWithoutItsUnsafeCodes) {
     Start({{"iso_codes.csv", "\xEF\xBB\xBFuk,Ukrainian\n../x,Up\nd?e,Query\nx,Short\nen,English\nus,English\n"}});
     log.Expect("\"../x\" is not valid");
     log.Allow("is dropped");
@@ -44,8 +42,7 @@ TEST_F(LanguageFilesTest, TheServersListServesWithoutItsUnsafeCodes)
     EXPECT_EQ(IsoCodes::GetCode("ukrainian"), "en");
 }
 
-TEST_F(LanguageFilesTest, ThePackedFilesServeInBoundedTimeWhateverTheServerDoes)
-{
+TEST_F(LanguageFilesTest, ThePackedFilesServeInBoundedTimeWhateverTheServerDoes) {
     constexpr qint64 kLongestStartMilliseconds = 9000;
     log.Expect("iso_codes.csv failed! Local csv will be used. Exception: ");
     log.Expect("json failed! Local json will be used. Exception: ");
@@ -64,8 +61,7 @@ TEST_F(LanguageFilesTest, ThePackedFilesServeInBoundedTimeWhateverTheServerDoes)
     }
 }
 
-TEST_F(LanguageFilesTest, EachEditionPacksItsSportsWording)
-{
+TEST_F(LanguageFilesTest, EachEditionPacksItsSportsWording) {
     using enum Config::GameType;
     log.Allow("will be used");
     Start();

@@ -20,8 +20,7 @@ protected:
 
     LocalizationFixture() { Config::GameConfig::SelectEdition(Config::GameType::Tirn); }
 
-    void Start(const Files& files = {}, const ReplacementDictionary& replacements = {})
-    {
+    void Start(const Files& files = {}, const ReplacementDictionary& replacements = {}) {
         _server.emplace([this, files](QTcpSocket& socket) { Serve(socket, files); });
         if (!lm)
             lm = Engine::Find<LocalizationManager>(Make("Item { LocalizationManager {} }"));
@@ -29,10 +28,11 @@ protected:
         lm->GetAllLanguagePacks({.LocalizationServerUrl = _server->Url()});
     }
 
-    QQuickItem* Make(const QString& qml) { return Load("import Pitchhaven.Localization; import Pitchhaven.Kit\n" + qml); }
+    QQuickItem* Make(const QString& qml) {
+        return Load("import Pitchhaven.Localization; import Pitchhaven.Kit\n" + qml);
+    }
 
-    void Speak(const QString& language)
-    {
+    void Speak(const QString& language) {
         lm->SetLanguage(language);
         lm->RenderCurrentlySetLanguage();
     }
@@ -41,15 +41,16 @@ protected:
     std::atomic<int> downloads = 0;
 
 private:
-    void Serve(QTcpSocket& socket, const Files& files)
-    {
+    void Serve(QTcpSocket& socket, const Files& files) {
         socket.waitForReadyRead();
         ++downloads;
         const QString name = socket.readLine().split(' ').value(1).mid(1);
         QFile packed(":/Locale/Tirn/" + name);
-        const QByteArray body = files.value(name, packed.open(QIODevice::ReadOnly) ? packed.readAll() : kNotFound);
+        const QByteArray body =
+            files.value(name, packed.open(QIODevice::ReadOnly) ? packed.readAll() : QByteArray(kNotFound));
         if (body != kNoAnswer)
-            Platform::ScriptedPeer::Sends(body == kNotFound ? "HTTP/1.1 404 No\r\n\r\n" : "HTTP/1.1 200 OK\r\n\r\n" + body)(socket);
+            Platform::ScriptedPeer::Sends(body == kNotFound ? "HTTP/1.1 404 No\r\n\r\n"
+                                                            : "HTTP/1.1 200 OK\r\n\r\n" + body)(socket);
     }
 
     Platform::Services _services{{.productName = "Tirn"}};

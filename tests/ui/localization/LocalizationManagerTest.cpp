@@ -7,8 +7,7 @@ namespace {
 
 using LocalizationManagerTest = LocalizationFixture;
 
-TEST_F(LocalizationManagerTest, ATermFallsBackToEnglishAndThenToTheMarker)
-{
+TEST_F(LocalizationManagerTest, ATermFallsBackToEnglishAndThenToTheMarker) {
     Start({{"en.json", R"({"a.b": "B", "a.c": "C", "a.d": "D", "a.empty": "", "misc.shortTimeFormat": "x"})"},
            {"de.json", R"({"a.b": "\u00dc {0}", "a.c": "", "a.d": 7})"}});
     Speak("German");
@@ -25,8 +24,7 @@ TEST_F(LocalizationManagerTest, ATermFallsBackToEnglishAndThenToTheMarker)
     EXPECT_EQ(Term("misc.dayMonthFormat"), "d. MMMM");
 }
 
-TEST_F(LocalizationManagerTest, ARenderDownloadsOnlyANewLanguageAndIsAnnouncedAFrameLater)
-{
+TEST_F(LocalizationManagerTest, ARenderDownloadsOnlyANewLanguageAndIsAnnouncedAFrameLater) {
     Start();
     QStringList announced;
     LocalizationManager::_onLanguageChange.Subscribe(lm, [&] { announced << lm->currentCulture().name(); });
@@ -43,8 +41,7 @@ TEST_F(LocalizationManagerTest, ARenderDownloadsOnlyANewLanguageAndIsAnnouncedAF
     EXPECT_EQ(downloads, 2);
 }
 
-TEST_F(LocalizationManagerTest, EnglishStandsInUnchangedForAMissingPack)
-{
+TEST_F(LocalizationManagerTest, EnglishStandsInUnchangedForAMissingPack) {
     Start({{"iso_codes.csv", "en,English\nar_EG,Unreachable\narz,Egyptian"}, {"en.json", R"({"a.b": "ball"})"}},
           {{"a.b", {"ball", "football"}}});
     Speak("Egyptian");
@@ -60,12 +57,12 @@ TEST_F(LocalizationManagerTest, EnglishStandsInUnchangedForAMissingPack)
     EXPECT_EQ(lm->currentLanguage(), "en");
 }
 
-TEST_F(LocalizationManagerTest, FormPickersChooseByNumber)
-{
+TEST_F(LocalizationManagerTest, FormPickersChooseByNumber) {
     Start({{"de.json", R"({"misc.relativeTimeFuture.minutes": "a,b,c", "misc.suffixes": "a,,c",
                            "game.homeScreen.matchSubScreen.scoreBoard.liveBonus.reamingDays": "a, b,c"})"},
            {"ar.json", R"({"misc.suffixes": "a"})"}});
-    for (const auto& [position, suffix] : {std::pair{1, "st"}, {3, "rd"}, {9, "th"}, {21, "th"}, {0, "th"}, {INT_MIN, "th"}})
+    for (const auto& [position, suffix] :
+         {std::pair{1, "st"}, {3, "rd"}, {9, "th"}, {21, "th"}, {0, "th"}, {INT_MIN, "th"}})
         EXPECT_EQ(lm->getPositionSuffix(position), suffix) << position;
     EXPECT_EQ(lm->getDayOfWeek(0), "Sunday");
     EXPECT_EQ(lm->getDayOfWeek(Qt::Saturday), "Saturday");

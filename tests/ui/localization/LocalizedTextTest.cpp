@@ -15,8 +15,7 @@ namespace {
 using LocalizedTextTest = LocalizationFixture;
 using Engine::Label;
 
-TEST_F(LocalizedTextTest, LabelsAndBindingsFollowTheLanguage)
-{
+TEST_F(LocalizedTextTest, LabelsAndBindingsFollowTheLanguage) {
     Start();
     Speak("English");
     Make(R"(Column {
@@ -47,16 +46,14 @@ TEST_F(LocalizedTextTest, LabelsAndBindingsFollowTheLanguage)
     EXPECT_EQ(Get<Label>("Active")->FontFamily(), "League Spartan");
 }
 
-TEST_F(LocalizedTextTest, ABindingWaitsForTheTermsAndShowsItsArgumentsLiterally)
-{
+TEST_F(LocalizedTextTest, ABindingWaitsForTheTermsAndShowsItsArgumentsLiterally) {
     Make(R"(Label { objectName: "Bound"; text: Terms.t("a.b", "<b>Eve", 1250) })");
     Start({{"en.json", R"({"a.b": "<b>{0}</b> won {1:N0}"})"}});
     Speak("English");
     EXPECT_EQ(Text("Bound"), "<b>Eve won 1,250");
 }
 
-TEST_F(LocalizedTextTest, AFaultyLabelIsReportedByItsPath)
-{
+TEST_F(LocalizedTextTest, AFaultyLabelIsReportedByItsPath) {
     Start();
     Make(R"(Item { objectName: "Card"
         Label { objectName: "Keyless"; LocalizedText {} }
@@ -69,8 +66,7 @@ TEST_F(LocalizedTextTest, AFaultyLabelIsReportedByItsPath)
     log.Expect("Text component not found in Card/Bare");
 }
 
-TEST_F(LocalizedTextTest, ACopyKeepsItsTextWhileThePartIsMissing)
-{
+TEST_F(LocalizedTextTest, ACopyKeepsItsTextWhileThePartIsMissing) {
     Make(R"(Item {
         Label { id: source; objectName: "Source"; text: "Inning 6/9" }
         Label { objectName: "Whole"; CopiedText { sourceText: source } }
@@ -82,8 +78,7 @@ TEST_F(LocalizedTextTest, ACopyKeepsItsTextWhileThePartIsMissing)
     EXPECT_EQ(Texts(), QStringList({"Over", "Over", "9"}));
 }
 
-TEST_F(LocalizedTextTest, EveryLanguageHasAnInstalledTypeface)
-{
+TEST_F(LocalizedTextTest, EveryLanguageHasAnInstalledTypeface) {
     const std::pair<const char*, const char*> cases[]{
         {"de", "League Spartan"},    {"AR", "League Spartan"},       {"el", "Jura"},
         {"ja", "Noto Sans CJK JP"},  {"ar", "Noto Sans Arabic"},     {"uk_UA", "Noto Sans Display"},
@@ -96,8 +91,7 @@ TEST_F(LocalizedTextTest, EveryLanguageHasAnInstalledTypeface)
     }
 }
 
-TEST(RightToLeftText, KeepsTagsAndLatinWordsAndRunsFromTheRight)
-{
+TEST(RightToLeftText, KeepsTagsAndLatinWordsAndRunsFromTheRight) {
     const std::pair<QString, QString> cases[]{
         {"الشوط 6 · 02:41", "الشوط ۶ · ۰۲:۴۱"},
         {"<size=52>1,250 12.3k Marta99", "<size=52>۱,۲۵۰ 12.3k Marta99"},
