@@ -1,0 +1,110 @@
+#include "network/MyIAPManager.h"
+#include "network/state/StateInternals.h"
+#include "ui/meta/shop/EnergyProduct.h"
+
+namespace Network {
+namespace {
+
+using Proto::Profile::GetMyProfileResponse;
+
+void BuyEnergy(StateManager& sm, const Engine::Task<>& purchase, const Action& before, const std::string& label) {
+    const auto tellPlayer = [log = FrameTaskRunner::LogError(label)](const std::exception_ptr& failure) {
+        log(failure);
+        const QString message = Engine::ToQt(Engine::Log::Describe(failure));
+        const QString detail = StateManager::DetailFromRpcExMessage(message, "Unknown error occurred");
+        Engine::Log::Info("{0}", detail);
+    };
+    FrameTaskRunner::RunTask(
+        purchase, before, [&sm] { sm.FetchUserAsync(); }, tellPlayer);
+}
+
+} // namespace
+
+void StateManager::PurchaseEnergyPack(UI::Meta::EnergyProduct product, Action before) {
+    BuyEnergy(*this, _client->PurchaseEnergyPackFromStore(UI::Meta::NameOf(product)), before,
+              "PurchaseEnergyPackFromStore");
+}
+
+void StateManager::LowEnergyPopupPurchase() {
+    BuyEnergy(*this, _client->PurchaseEnergyPackFromPopup(), {}, "PurchaseEnergyPackFromPopup");
+}
+
+void StateManager::GetTimeLimitedOffers(Completion<Proto::Shop::TimeLimitedOffersResponse> onComplete) {
+    FrameTaskRunner::RunTask(_client->GetTimeLimitedOffers(), {}, std::move(onComplete),
+                             FrameTaskRunner::LogError("GetTimeLimitedOffers"));
+}
+
+void StateManager::GetCurrentStarterBundle(Completion<Proto::Shop::StarterOfferResponse> onComplete) {
+    FrameTaskRunner::RunTask(_client->GetCurrentStarterBundle(), {}, std::move(onComplete),
+                             FrameTaskRunner::LogError("GetCurrentStarterBundle"));
+}
+
+void StateManager::GetRewardForSocialVisit(Proto::Reward::SocialVisitType type, Action onComplete,
+                                           ErrorHandler onError) {
+    FrameTaskRunner::RunTask(_client->GetRewardForSocialVisit(type), {}, std::move(onComplete), std::move(onError));
+}
+
+Engine::Task<> StateManager::ClaimReward(QString id) {
+    const Engine::Task<> claim = _client->ClaimReward(id);
+    co_await claim;
+    const Engine::Task<> refresh = FetchUser();
+    co_await refresh;
+}
+
+void StateManager::ClaimRewardAsync(const QString& id, Action before, Action onError) {
+    FrameTaskRunner::RunTask(ClaimReward(id), before, {},
+                             FrameTaskRunner::LogError("ClaimRewardAsync", std::move(onError)));
+}
+
+void StateManager::ClaimLiveBonusAsync() {
+    const auto onClaimed = [this](const GetMyProfileResponse& profile) {
+        SetUserProfile(std::make_shared<GetMyProfileResponse>(profile));
+        RenderMatch();
+    };
+    FrameTaskRunner::RunTask(_client->ClaimLiveBonus(CurrentViewedMatch), {}, onClaimed,
+                             FrameTaskRunner::LogError("ClaimLiveBonusAsync"));
+}
+
+void StateManager::LevelUpFacility(Proto::Settings::StadiumFacilityId id) {
+    FrameTaskRunner::RunTask(
+        _client->LevelUpFacility(id), {}, [this] { UpdatePlayerTeamAsync(); },
+        FrameTaskRunner::LogError("LevelUpFacility"));
+}
+
+void StateManager::SpeedUpFacility(Proto::Settings::StadiumFacilityId id) {
+    FrameTaskRunner::RunTask(
+        _client->SpeedUpFacility(id), {}, [this] { UpdatePlayerTeamAsync(); },
+        FrameTaskRunner::LogError("SpeedUpFacility"));
+}
+
+Engine::Task<Proto::Reward::GameReward> StateManager::AddReferral(const QString& userId) {
+    return _client->AddReferral(userId);
+}
+
+Engine::Task<> StateManager::ClaimReferral(const QString& userId) {
+    return _client->ClaimReferral(userId);
+}
+
+Engine::Task<Proto::Profile::ListReferralUsersResponse> StateManager::ListReferrals(const QString& referralCode) {
+    return _client->ListReferrals(referralCode);
+}
+
+void StateManager::RegisterPushNotifications(const QString& token) {
+    Engine::Log::Info("Setting token ");
+    FrameTaskRunner::RunTask(_client->RegisterPushNotifications(token), {}, {},
+                             FrameTaskRunner::LogError("RegisterPushNotifications"));
+}
+
+void StateManager::ConfirmIAPPurchase(const QString& productId, const QString& receipt, const QString& transactionId) {
+    const auto onConfirmed = [this, transactionId](const Proto::Shop::TransactionResponse& reply) {
+        if (reply.has_profile())
+            SetUserProfile(std::make_shared<GetMyProfileResponse>(reply.profile()));
+        IAPManager->FinishPurchase(transactionId);
+        MyIAPManager::SetPendingPurchase(false);
+    };
+    FrameTaskRunner::RunTask(
+        _client->IAPPurchaseConfirm(productId, transactionId, receipt, true), {}, onConfirmed,
+        FrameTaskRunner::LogError("IAPPurchaseConfirm", [] { MyIAPManager::SetPendingPurchase(false); }));
+}
+
+} // namespace Network

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "app/countries/CountryDatabase.h"
+#include "network/FrameTaskRunner.h"
+#include "network/ServerClient.h"
+#include "network/StateManager.h"
+#include "network/state/Guarded.h"
+#include "ui/meta/stadium/StadiumFacilityTypeDatabase.h"
+#include "ui/meta/stadium/StadiumInfo.h"
+
+namespace Network {
+
+template <typename Request, typename Reply>
+class LiveStream;
+
+/// The last group of one cup that a blocking call has fetched.
+template <typename Group>
+struct KeptGroup {
+    QString id;
+    std::shared_ptr<const Group> group;
+};
+
+struct PlayerIds {
+    QString userId;
+    QString teamId;
+};
+
+struct StateManager::Internals {
+    explicit Internals(StateManager& sm) : stadiumInfo(sm) {}
+
+    App::CountryDatabase countryDatabase;
+    UI::Meta::StadiumFacilityTypeDatabase stadiumFacilityDatabase;
+    UI::Meta::StadiumInfo stadiumInfo;
+
+    // Loading
+    Engine::RoutineHandle loading;
+    Engine::Event<> onGameReady;
+    int signInAttempts = 0;
+    bool lastLoadingFailed = false;
+
+    // Screens
+    QPointer<UI::SubScreen> currentSubScreen;
+    QString currentSubScreenName;
+    /// The game time of the last activity.
+    double timeRunning = 0;
+
+    // Streams
+    std::shared_ptr<LiveStream<Proto::Chat::MessageRequest, Proto::Chat::ListMessagesResponse>> chatStream;
+    std::shared_ptr<LiveStream<Proto::Match::SpinRequest, Proto::Match::SpinResponse>> spinStream;
+    std::shared_ptr<LiveStream<Proto::Match::GetMatchStateRequest, Proto::Match::SubscriptionMatchState>> matchStream;
+
+    // Refreshes
+    Engine::RoutineHandle profileCheck;
+    Engine::RoutineHandle rewardsCheck;
+    /// A profile refresh has failed, and the next failure returns to the entry scene.
+    bool recoveryModeALARM = false;
+    QDateTime serverProfileFetchCooldown;
+
+    // All that workers may touch besides the server link. The profile is patched in place, so they get only its ids.
+    Guarded<std::optional<PlayerIds>> playerIds;
+    Guarded<TeamPtr> team;
+    Guarded<KeptGroup<Proto::WorldCup::GetWorldCupGroupResponse>> lastWorldCupGroup;
+    Guarded<KeptGroup<Proto::LeagueCup::GetLeagueCupGroupResponse>> lastLeagueCupGroup;
+    Guarded<KeptGroup<Proto::SuperCup::GetSuperCupGroupResponse>> lastSuperCupGroup;
+};
+
+template <typename Message>
+std::vector<Message> ToVector(const google::protobuf::RepeatedPtrField<Message>& messages) {
+    return {messages.begin(), messages.end()};
+}
+
+/// Makes the match onboarding start over.
+void ClearOnboardingMarks();
+
+} // namespace Network
