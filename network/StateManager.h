@@ -86,6 +86,7 @@ public:
     static inline Engine::Event<> OnTeamJoined;
     /// Before the request to leave is sent.
     static inline Engine::Event<> OnTeamLeave;
+    static inline Engine::Event<> OnTeamLeaveFailed;
     static inline Engine::Event<const Proto::Gift::ListGiftResponse&> OnGiftsLodaded;
     static inline Engine::Event<> OnNewGift;
     static inline Engine::Event<const std::vector<Proto::Chat::ChatMessage>&> OnChatMessagesLoaded;

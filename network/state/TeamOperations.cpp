@@ -96,7 +96,8 @@ void StateManager::LeaveMyTeam() {
         SetUserTeam(nullptr);
         UI::SceneLoader::Instance().LoadGameScene();
     };
-    FrameTaskRunner::RunTask(_client->LeaveMyTeam(), {}, onLeft, FrameTaskRunner::LogError("LeaveMyTeam"));
+    FrameTaskRunner::RunTask(_client->LeaveMyTeam(), {}, onLeft,
+                             FrameTaskRunner::LogError("LeaveMyTeam", [] { OnTeamLeaveFailed.Raise(); }));
 }
 
 void StateManager::KickPlayerFromTeam(const QString& userId, Action before) {

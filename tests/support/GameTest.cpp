@@ -23,7 +23,8 @@ constexpr std::array kRoutineWarnings{
 
 GameTest::GameTest(Config::GameType edition) : edition(edition) {
     serverOptions.clock = [] {
-        return std::chrono::system_clock::time_point(std::chrono::milliseconds(Engine::WallClock::Now().toMSecsSinceEpoch()));
+        return std::chrono::system_clock::time_point(
+            std::chrono::milliseconds(Engine::WallClock::Now().toMSecsSinceEpoch()));
     };
     serverOptions.othersAct = false;
     serverOptions.ticksItself = false;
@@ -31,7 +32,9 @@ GameTest::GameTest(Config::GameType edition) : edition(edition) {
         log.Allow(warning);
 }
 
-GameTest::~GameTest() { Quit(); }
+GameTest::~GameTest() {
+    Quit();
+}
 
 Standin::Server& GameTest::Server() {
     if (!_server) {
