@@ -1,0 +1,179 @@
+#include "ui/shell/popups/PopupManager.h"
+
+#include "config/GameConfigSettings.h"
+#include "config/Product.h"
+#include "engine/Runtime.h"
+#include "engine/geometry/CanvasGroup.h"
+#include "engine/scene/Scenes.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/ScrollView.h"
+#include "network/StateManager.h"
+#include "platform/device/BrowserService.h"
+#include "ui/localization/Terms.h"
+#include "ui/shell/effects/SetAlphaAndFlowAnim.h"
+#include "ui/shell/loading/SceneExtensions.h"
+#include "ui/shell/popups/frame/CustomPopup.h"
+#include "ui/shell/popups/frame/DefaultPopup.h"
+#include "ui/shell/popups/messages/AppVersion.h"
+
+namespace UI::Popup {
+
+using Engine::Button;
+using Engine::Label;
+using Network::StateManager;
+
+namespace {
+
+constexpr double kSplashSeconds = 1;
+constexpr double kInfoBoxMargins = 275;
+constexpr double kQuestionBottom = 700;
+
+void ExchangeTones(Button* first, Button* second) {
+    const QVariant firstTone = first->property("tone");
+    first->setProperty("tone", second->property("tone"));
+    second->setProperty("tone", firstTone);
+}
+
+} // namespace
+
+QUrl PopupManager::Template(const char* name) {
+    return QUrl(QStringLiteral("qrc:/qml/Pitchhaven/Popups/%1.qml").arg(name));
+}
+
+void PopupManager::Created() {
+    WantChildrenChanged();
+    Engine::Find<Engine::PointerArea>(_backGround)->OnClick.Subscribe(this, [this] { OnOverlayTapped.Raise(); });
+    StateManager::OnTeamJoined.Subscribe(this, &PopupManager::CloseAllPopups);
+    StateManager::TeamJoinError.Subscribe(
+        this, [this](const QString& message) { CreateErrorPopup(message, "misc.popups.error.teamJoin.title"); });
+}
+
+void PopupManager::SceneLoaded() {
+    if (SceneExtensions::IsGameScene(Engine::Scenes::Active()))
+        CheckVersion();
+}
+
+void PopupManager::ChildrenChanged() {
+    const QList<QQuickItem*> popups = Item()->childItems();
+    QQuickItem* top = popups.value(popups.size() - 1);
+    for (QQuickItem* popup : popups)
+        Engine::SetActive(popup, popup == top);
+
+    const auto* custom = Engine::GetComponent<CustomPopup>(top);
+    Engine::SetActive(_backGround, top && !(custom && custom->withoutBackground));
+}
+
+QQuickItem* PopupManager::ShowCustomPopup(const QUrl& prefab) {
+    return Engine::Instantiate(prefab, Item());
+}
+
+DefaultPopup* PopupManager::ShowGenericPopup(const QUrl& contentPrefab, const QString& titleTerm, QQuickItem** content) {
+    auto* popup = Engine::Find<DefaultPopup>(ShowCustomPopup(Template("frame/DefaultPopupView")));
+    popup->title = titleTerm;
+    popup->Render();
+
+    QQuickItem* created = Engine::Instantiate(contentPrefab, popup->Find("ContentScrollView/ContentHolderViewport"));
+    popup->Find<Engine::ScrollView>("ContentScrollView")->SetContent(created);
+    if (content)
+        *content = created;
+    return popup;
+}
+
+void PopupManager::ShowSplashInfoPopup(const QUrl& prefab) {
+    QQuickItem* splash = ShowCustomPopup(prefab);
+    auto* animation = Engine::FindInChildren<Effect::SetAlphaAndFlowAnim>(splash);
+    animation->onAnimationEnd.Clear();
+    animation->onAnimationEnd.Subscribe(splash, [splash] { Engine::Destroy(splash); });
+    After(kSplashSeconds, Engine::Bind(animation, [animation] { animation->StartAnim(); }));
+}
+
+void PopupManager::CloseAllPopups() {
+    Engine::DestroyChildren(Item());
+}
+
+bool PopupManager::HasOpenPopups() const {
+    return !Item()->childItems().isEmpty();
+}
+
+void PopupManager::SetActiveForAllPopups(bool active) {
+    Engine::FindInParents<Engine::CanvasGroup>(Item())->SetShown(active);
+}
+
+void PopupManager::CreateErrorPopup(const QString& message, const std::optional<QString>& titleTerm) {
+    QQuickItem* content = nullptr;
+    ShowGenericPopup(Template("messages/ErrorContent"), titleTerm.value_or("misc.popups.error.title"), &content);
+    Engine::Find<Label>(content, "Message")->SetPlainText(message);
+}
+
+void PopupManager::CreateInfoBox(const QString& text) {
+    QQuickItem* content = nullptr;
+    ShowGenericPopup(Template("messages/InfoBoxContent"), "misc.popups.info", &content);
+    auto* label = Engine::Find<Label>(content);
+    label->SetText(text);
+    const double textHeight = label->PreferredHeight();
+    label->setHeight(textHeight + kInfoBoxMargins);
+    Engine::Log::Warning("Info box text height: {0}", textHeight);
+}
+
+void PopupManager::ShowQuittingPopup() {
+    QQuickItem* content = nullptr;
+    ShowGenericPopup(Template("messages/QuitContent"), "game.exit.prompt", &content);
+    Engine::Find<Label>(content, "Message")->SetText(Term("game.exit.prompt.sentence"));
+    Engine::Find<Button>(content, "yes")->OnClick.Subscribe(content, [] {
+        Engine::Log::Info("Quitting game...");
+        Engine::Runtime::Current().Quit();
+    });
+}
+
+void PopupManager::QuestionPopup(const QString& question, ifYes yes, bool forShop) {
+    QuestionPopup(question, std::move(yes), {}, forShop);
+}
+
+void PopupManager::QuestionPopup(const QString& question, OnClick ifyes, OnClick ifNo, bool forShop) {
+    QQuickItem* content = nullptr;
+    DefaultPopup* popup = ShowGenericPopup(Template("messages/QuestionContent"), "misc.popups.question.title", &content);
+    popup->Place({.bottom = kQuestionBottom});
+    Engine::Find<Label>(content, "message")->SetText(question);
+
+    auto* yesButton = Engine::Find<Button>(content, "Yes");
+    auto* noButton = Engine::Find<Button>(content, "No");
+    yesButton->OnClick.Subscribe(popup, [popup, ifyes = std::move(ifyes)] {
+        if (ifyes)
+            ifyes();
+        Engine::Destroy(popup->Item());
+    });
+    if (ifNo)
+        noButton->OnClick.Subscribe(popup, std::move(ifNo));
+    if (forShop)
+        ExchangeTones(yesButton, noButton);
+}
+
+void PopupManager::ShowCopyInfo() {
+    ShowSplashInfoPopup(Template("messages/CopyInfo"));
+}
+
+void PopupManager::ShowTeamPlayersInfo() {
+    ShowSplashInfoPopup(Template("messages/TeamPlayersInfo"));
+}
+
+void PopupManager::CreateUpdatePopup(bool closeable) {
+    QQuickItem* popup = ShowCustomPopup(Template("messages/UpdatePopup"));
+    Engine::Find<Button>(popup, "Mask/Download")->OnClick.Subscribe(popup, [] {
+        Platform::Browser().Open(StateManager::Instance().GameConfigSettings().PlayStoreUrl);
+    });
+    Engine::SetActive(Engine::Find(popup, "Mask/Close"), closeable);
+}
+
+void PopupManager::CheckVersion() {
+    const auto& general = StateManager::Instance().GetGameSettings().general();
+    const auto own = AppVersion::Parse(Config::Product::Version());
+    const auto minimal = AppVersion::Parse(Engine::ToQt(general.minimalbuildversion()));
+    const auto store = AppVersion::Parse(Engine::ToQt(general.storebuildversion()));
+    Engine::Log::Info("App version: {0} Minimal build: {1} Store version: {2}", own.ToText(), minimal.ToText(),
+                      store.ToText());
+    if (own < store)
+        CreateUpdatePopup(own >= minimal);
+}
+
+} // namespace UI::Popup

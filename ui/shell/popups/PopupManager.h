@@ -1,0 +1,122 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "proto/Messages.h"
+
+#include <QUrl>
+
+#include <functional>
+#include <optional>
+
+namespace UI::Popup {
+
+class DefaultPopup;
+class VictoryPopup;
+struct MatchResult;
+
+using OnClick = std::function<void()>;
+
+/// The one owner of popups, on the popup layer. A popup is a child of the layer and closes by being destroyed; the
+/// last child is the top popup and the only active one. Callbacks may outlive a screen: wrap them in `Engine::Bind`.
+///
+/// Texts are markup unless said otherwise: pass what a player wrote through `Engine::RichText::Literal`.
+class PopupManager : public Engine::Component {
+    Q_OBJECT
+    QML_ELEMENT
+    /// Lies behind the popups: darkens the screens and takes the taps that miss the top popup.
+    Q_PROPERTY(QQuickItem* backGround MEMBER _backGround)
+
+public:
+    using ifYes = std::function<void()>;
+    using Component::Component;
+
+    /// The current scene's manager. Throws when there is none.
+    static PopupManager& Instance() { return *Engine::FindOfType<PopupManager>(); }
+
+    // Building blocks. A template is a QML file, such as "qrc:/qml/Pitchhaven/Popups/settings/CreditsView.qml".
+
+    QQuickItem* ShowCustomPopup(const QUrl& prefab);
+    /// The common frame around `contentPrefab`. The frame is as high as the content, as far as the screen allows.
+    DefaultPopup* ShowGenericPopup(const QUrl& contentPrefab, const QString& titleTerm, QQuickItem** content = nullptr);
+    /// Shows a notice for a second, after which it floats away.
+    void ShowSplashInfoPopup(const QUrl& prefab);
+    void CloseAllPopups();
+    /// Closed popups count until the end of their frame.
+    bool HasOpenPopups() const;
+    /// Hides or shows the whole layer without closing anything.
+    void SetActiveForAllPopups(bool active);
+
+    bool IsDimmed() const { return Engine::IsActiveSelf(_backGround); }
+    /// Until the popups next change.
+    void HideDim() { Engine::SetActive(_backGround, false); }
+    /// A tap on the dim.
+    Engine::Event<> OnOverlayTapped;
+
+    // Messages and questions
+
+    /// `message` is plain text.
+    void CreateErrorPopup(const QString& message, const std::optional<QString>& titleTerm = {});
+    void CreateInfoBox(const QString& text);
+    void ShowQuittingPopup();
+    /// `forShop` exchanges the colours of the two answers.
+    void QuestionPopup(const QString& question, ifYes yes, bool forShop = false);
+    void QuestionPopup(const QString& question, OnClick ifyes, OnClick ifNo, bool forShop);
+    void ShowCopyInfo();
+    void ShowTeamPlayersInfo();
+    void CreateUpdatePopup(bool closeable);
+
+    // Help and settings
+
+    void CreateLvlHelpPopup();
+    void CreateEnergyHelpPopup();
+    void CreateReferrerInfoPopup();
+    void CreateSettingsPopup();
+    void CreateCreditsPopup();
+
+    // Rewards. With an `onClick`, the popup's button runs it in place of the claim.
+
+    void CreateNewLvlPopup(int level, int gems, int energy, const QString& rewardId, OnClick onClick = {});
+    /// `text` is plain text. `uniText` stands in place of the amounts.
+    void CreateGenericRewardPopup(const QString& text, int gems, int energy, const QString& rewardId,
+                                  OnClick onClick = {}, const QString& uniText = {});
+    /// `level` is plain text.
+    void CreateSeasonPassUpPopup(const QString& rewardId, const QString& level, const QString& rewardText);
+    /// Without a `claim`, the Claim button only closes the popup.
+    VictoryPopup* CreateMatchResultPopup(const MatchResult& result, const std::optional<Proto::Reward::GameReward>& claim,
+                                         OnClick claimDouble);
+    /// `title` is plain text. Throws std::invalid_argument for a type other than SEASON and WORLD_CUP.
+    void CreateSeasonRewardPopup(const QString& title, int energy, int gems, const QString& rewardId,
+                                 Proto::Reward::RewardType type);
+    void CreateReferralsRewardPopup(const QString& rewardId, int level, int reward);
+    void CreatePurchaseCommissionPopup(const QString& rewardId, int gems);
+
+    // Popups of the meta-game screens
+
+    void CreateEnergyRefillPopup(const QUrl& picture, int value, int price, ifYes yes);
+    void CreateTeamPopup();
+    void OtherTeamPopup(const QString& teamId, bool informative, bool joinable);
+    void CreateProfileEditPopup();
+    void CreateDonateTeamCoinsPopup();
+    void CreateReferralsRewardRedeemPopup();
+
+    // Developer tools
+
+    void SpinHistoryPopup();
+    /// Blocks.
+    void PoolDebugPopup();
+
+protected:
+    void Created() override;
+    void SceneLoaded() override;
+    void ChildrenChanged() override;
+
+private:
+    /// `name` is a template's path in this module, without its ending.
+    static QUrl Template(const char* name);
+    void CheckVersion();
+    void ShowReport(const QString& titleTerm, const QString& text);
+
+    QQuickItem* _backGround = nullptr;
+};
+
+} // namespace UI::Popup
