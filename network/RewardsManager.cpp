@@ -1,6 +1,7 @@
 #include "network/RewardsManager.h"
 
 #include "engine/time/Random.h"
+#include "network/Saturate.h"
 #include "network/StateManager.h"
 #include "proto/EnumNames.h"
 #include "ui/localization/LocalizationManager.h"
@@ -32,10 +33,6 @@ public:
     MalformedMetadata(const char* key, const QString& text)
         : std::runtime_error(fmt::format("\"{0}\" is not a number: {1}", key, text)) {}
 };
-
-int Saturated(qint64 value) {
-    return static_cast<int>(std::clamp<qint64>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
 
 std::optional<QString> Text(const GameReward& reward, const char* key) {
     const auto entry = reward.rewardmetadata().find(key);
@@ -71,7 +68,7 @@ QString Id(const GameReward& reward) {
 void ShowLevelUp(const GameReward& reward) {
     std::optional<int> level = Integer(reward, "level");
     if (!level)
-        level = Saturated(StateManager::Instance().GetUserProfile()->level() + 1LL);
+        level = Saturate(StateManager::Instance().GetUserProfile()->level() + 1LL);
     PopupManager::Instance().CreateNewLvlPopup(*level, reward.rewardedhardcurrency(), reward.rewardedenergy(), Id(reward));
 }
 
@@ -89,7 +86,7 @@ int BrickBonus() {
     const auto& stadium = StateManager::Instance().GetGameSettings().team().stadium();
     const auto* own = UI::StadiumExtensionsUtil::GetById(team->stadiumfacilities(), Proto::Settings::MAINTENANCE);
     const auto* rule = UI::StadiumExtensionsUtil::GetById(stadium.facilities(), Proto::Settings::MAINTENANCE);
-    return own && rule ? Saturated(qint64{own->level()} * rule->rewardbonuseverylevel()) : 0;
+    return own && rule ? Saturate(qint64{own->level()} * rule->rewardbonuseverylevel()) : 0;
 }
 
 bool MyTeamIsHome(const GameReward& reward) {
@@ -101,7 +98,7 @@ MatchResult ReadMatchResult(const GameReward& reward) {
     using Engine::Random::Range;
     const bool homeWon = Text(reward, "winner") == "HOME";
     const int homeScore = Integer(reward, "homeTeamScore").value_or(Range(kLowestHomeScore, kHighestHomeScore + 1));
-    const int madeUpAwayScore = homeWon ? Range(0, homeScore) : Range(Saturated(homeScore + 1LL), kHighestAwayScore + 1);
+    const int madeUpAwayScore = homeWon ? Range(0, homeScore) : Range(Saturate(homeScore + 1LL), kHighestAwayScore + 1);
     return {.homeTeamName = TextOrEmpty(reward, "homeTeamName"),
             .awayTeamName = TextOrEmpty(reward, "awayTeamName"),
             .homeScore = homeScore,

@@ -4,7 +4,6 @@
 #include "config/Product.h"
 #include "engine/Runtime.h"
 #include "engine/geometry/CanvasGroup.h"
-#include "engine/scene/Scenes.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ScrollView.h"
@@ -50,7 +49,7 @@ void PopupManager::Created() {
 }
 
 void PopupManager::SceneLoaded() {
-    if (SceneExtensions::IsGameScene(Engine::Scenes::Active()))
+    if (SceneExtensions::IsGameScene())
         CheckVersion();
 }
 
@@ -82,9 +81,8 @@ DefaultPopup* PopupManager::ShowGenericPopup(const QUrl& contentPrefab, const QS
 
 void PopupManager::ShowSplashInfoPopup(const QUrl& prefab) {
     QQuickItem* splash = ShowCustomPopup(prefab);
-    auto* animation = Engine::FindInChildren<Effect::SetAlphaAndFlowAnim>(splash);
-    animation->onAnimationEnd.Clear();
-    animation->onAnimationEnd.Subscribe(splash, [splash] { Engine::Destroy(splash); });
+    auto* animation = Engine::FindInChildren<SetAlphaAndFlowAnim>(splash);
+    animation->onAnimationEnd = [splash] { Engine::Destroy(splash); };
     After(kSplashSeconds, Engine::Bind(animation, [animation] { animation->StartAnim(); }));
 }
 

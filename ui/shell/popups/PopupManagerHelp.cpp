@@ -41,7 +41,7 @@ void PopupManager::CreateLvlHelpPopup() {
     Engine::Find<Label>(popup, "XP")
         ->SetText(Format(R"({0}/{1}<sprite="XPbigOrange" name="XPbigOrange">)", Numbers::N0(current, invariant),
                          Numbers::N0(next, invariant)));
-    Engine::Find<Effect::SetAlphaAndFlowAnim>(popup)->StartAnim();
+    Engine::Find<SetAlphaAndFlowAnim>(popup)->StartAnim();
 }
 
 void PopupManager::CreateEnergyHelpPopup() {
@@ -50,7 +50,7 @@ void PopupManager::CreateEnergyHelpPopup() {
 
     CloseAllPopups();
     QQuickItem* popup = ShowCustomPopup(Template("help/EnergyHelp"));
-    Engine::Find<Effect::SetAlphaAndFlowAnim>(popup)->StartAnim();
+    Engine::Find<SetAlphaAndFlowAnim>(popup)->StartAnim();
     Engine::Find<Label>(popup, "Info")
         ->SetText(
             Format("{0} {1} {2}", Term("misc.popups.energyHelp.info0"), minutes, Term("misc.popups.energyHelp.info1")));

@@ -4,10 +4,10 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Picture.h"
 #include "network/StateManager.h"
-#include "ui/meta/shop/LowEnergyPopup.h"
-#include "ui/meta/team/DonateTeamCoinsPopup.h"
-#include "ui/meta/team/JoinableTeam.h"
-#include "ui/meta/team/OtherTeamTable.h"
+#include "ui/meta/shop/lowenergy/LowEnergyPopup.h"
+#include "ui/meta/team/popups/DonateTeamCoinsPopup.h"
+#include "ui/meta/team/search/JoinableTeam.h"
+#include "ui/meta/team/popups/OtherTeamTable.h"
 #include "ui/shell/popups/frame/DefaultPopup.h"
 
 namespace UI::Popup {

@@ -7,13 +7,13 @@
 #include "network/StateManager.h"
 #include "ui/localization/Terms.h"
 #include "ui/localization/format/SpritesInText.h"
-#include "ui/meta/shop/ShopEffect.h"
+#include "ui/meta/shop/effects/ShopEffect.h"
 #include "ui/shell/analytics/AnalyticsUtil.h"
 #include "ui/shell/popups/rewards/GenericRewardPopup.h"
 #include "ui/shell/popups/rewards/NewLvlPopup.h"
 #include "ui/shell/popups/rewards/SeasonPassLevelUpReward.h"
 #include "ui/shell/popups/rewards/VictoryPopup.h"
-#include "ui/shell/widgets/FlagController.h"
+#include "ui/shell/widgets/flags/FlagController.h"
 
 namespace UI::Popup {
 
@@ -71,7 +71,7 @@ void PopupManager::CreateSeasonRewardPopup(const QString& title, int energy, int
 
     auto* flag = Engine::Find<FlagController>(popup, "Flag");
     if (const Network::TeamPtr team = StateManager::Instance().GetPlayerTeam())
-        flag->Render(Engine::ToQt(team->region()), {});
+        flag->Render(Engine::ToQt(team->region()));
     else
         Engine::SetActive(flag->Item(), false);
     Engine::Find<Label>(popup, "Team")->SetPlainText(StateManager::Instance().GetPlayerTeamName());
@@ -95,8 +95,8 @@ void PopupManager::CreateReferralsRewardPopup(const QString& rewardId, int level
         Network::FrameTaskRunner::RunTask(
             StateManager::Instance().ClaimReward(rewardId), [collect] { collect->SetInteractable(false); },
             Engine::Bind(popup, [popup] { Engine::Destroy(popup); }),
-            [button = QPointer(collect)](const std::exception& failure) {
-                Engine::Log::Error("{0}", failure.what());
+            [button = QPointer(collect)](const std::exception_ptr& failure) {
+                Engine::Log::Exception(failure);
                 if (button)
                     button->SetInteractable(true);
             });

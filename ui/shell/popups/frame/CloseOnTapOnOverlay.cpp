@@ -19,8 +19,12 @@ void CloseOnTapOnOverlay::Close() {
     }
 
     PopupManager::Instance().HideDim();
-    auto* animation = Find<Effect::SetAlphaAndFlowAnim>();
-    animation->onAnimationEnd.Subscribe(this, [this] { Engine::Destroy(Item()); });
+    auto* animation = Find<SetAlphaAndFlowAnim>();
+    animation->onAnimationEnd = [this, earlier = std::move(animation->onAnimationEnd)] {
+        if (earlier)
+            earlier();
+        Engine::Destroy(Item());
+    };
     animation->Yaddition = 0;
     animation->FinalAlpha = 0;
     animation->StartAlpha = 1;

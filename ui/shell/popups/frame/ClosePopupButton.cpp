@@ -1,10 +1,10 @@
 #include "ui/shell/popups/frame/ClosePopupButton.h"
 
-#include "app/audio/AudioManager.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Picture.h"
 #include "ui/shell/navigation/BackKey.h"
 #include "ui/shell/popups/PopupManager.h"
+#include "ui/shell/widgets/MenuSound.h"
 
 namespace UI::Popup {
 
@@ -38,7 +38,7 @@ void ClosePopupButton::Close() {
     // A popup with several close buttons answers the back key once.
     if (!popup || Engine::IsBeingDestroyed(popup))
         return;
-    Engine::FindOfType<App::AudioManager>()->PlayMenuSfx(App::MenuSfx::Click);
+    PlayMenuSound();
     Engine::Destroy(popup);
 }
 

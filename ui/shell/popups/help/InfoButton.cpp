@@ -1,9 +1,9 @@
 #include "ui/shell/popups/help/InfoButton.h"
 
-#include "app/audio/AudioManager.h"
 #include "engine/widgets/Button.h"
 #include "ui/localization/Terms.h"
 #include "ui/shell/popups/PopupManager.h"
+#include "ui/shell/widgets/MenuSound.h"
 
 namespace UI::Info {
 
@@ -12,7 +12,7 @@ void InfoButton::Created() {
 }
 
 void InfoButton::Open() {
-    Engine::FindOfType<App::AudioManager>()->PlayMenuSfx(App::MenuSfx::Click);
+    PlayMenuSound();
     if (!KEY.isEmpty())
         InfoText = Term(KEY);
     Popup::PopupManager::Instance().CreateInfoBox(InfoText);

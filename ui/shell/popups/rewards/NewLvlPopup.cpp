@@ -1,7 +1,7 @@
 #include "ui/shell/popups/rewards/NewLvlPopup.h"
 
 #include "engine/widgets/Label.h"
-#include "ui/meta/shop/ShopEffect.h"
+#include "ui/meta/shop/effects/ShopEffect.h"
 #include "ui/shell/analytics/AnalyticsUtil.h"
 
 namespace UI::Popup {

@@ -5,9 +5,9 @@
 #include "network/StateManager.h"
 #include "platform/ads/RewardedVideoService.h"
 #include "ui/localization/Terms.h"
-#include "ui/meta/shop/NoAdAnim.h"
-#include "ui/meta/shop/ShopEffect.h"
-#include "ui/shell/widgets/FlagController.h"
+#include "ui/meta/shop/effects/NoAdAnim.h"
+#include "ui/meta/shop/effects/ShopEffect.h"
+#include "ui/shell/widgets/flags/FlagController.h"
 
 namespace UI::Popup {
 
@@ -65,7 +65,7 @@ void VictoryPopup::Render(const MatchResult& result, const std::optional<Proto::
 void VictoryPopup::RenderTeam(const QString& side, const QString& name, const QString& region, bool own) {
     Find<Label>(side + "/Team")->SetPlainText(name);
     Find<Label>(side + "/SubText")->SetColor(own ? kOwnColour : kOpponentColour);
-    Find<FlagController>(side + "/Flag")->Render(region, {});
+    Find<FlagController>(side + "/Flag")->Render(region);
 }
 
 void VictoryPopup::EnableDouble(bool isTrue) {

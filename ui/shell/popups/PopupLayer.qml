@@ -1,0 +1,25 @@
+import QtQuick
+import Pitchhaven.Engine
+import Pitchhaven.Kit
+import Pitchhaven.Popups
+
+// Lies above the screens. The popups are the children of "PopupLayer", and nothing else may be.
+Item {
+    anchors.fill: parent
+
+    CanvasGroup {}
+
+    Dim {
+        id: dim
+
+        objectName: "PopupDim"
+        visible: false
+    }
+
+    Item {
+        objectName: "PopupLayer"
+        anchors.fill: parent
+
+        PopupManager { backGround: dim }
+    }
+}

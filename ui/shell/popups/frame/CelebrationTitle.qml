@@ -1,0 +1,10 @@
+import QtQuick
+import Pitchhaven.Kit
+import Pitchhaven.Popups
+
+Headline {
+    width: parent?.width ?? 0
+    fontSize: 88
+    color: Theme.gold
+    uppercase: true
+}

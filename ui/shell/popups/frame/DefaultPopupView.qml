@@ -1,0 +1,68 @@
+import QtQuick
+import Pitchhaven.Kit
+import Pitchhaven.Localization
+import Pitchhaven.Popups
+
+Item {
+    id: root
+
+    readonly property real edge: Theme.touchSize
+
+    objectName: "DefaultPopup"
+    anchors.fill: parent
+
+    DefaultPopup {
+        id: popup
+
+        buttonPrefab: Component {
+            GameButton { labelName: "tmpLabel" }
+        }
+    }
+
+    PopIn { item: frame }
+
+    PopupFrame {
+        id: frame
+
+        readonly property real buttonsRoom: buttons.width > 0 ? buttons.height + Theme.gap : 0
+        readonly property real chrome: frame.contentTop + frame.buttonsRoom + Theme.largeGap + frame.lip
+        readonly property real contentHeight: scroll.content?.height ?? 0
+        readonly property real bottomEdge: popup.frameBottom < 0 ? root.edge : popup.frameBottom
+        readonly property real room: root.height - frame.bottomEdge - (popup.frameTop < 0 ? root.edge : popup.frameTop)
+
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: popup.frameBottom < 0 ? (root.height - frame.height) / 2 : root.height - popup.frameBottom - frame.height
+        height: {
+            if (popup.frameHeight >= 0)
+                return popup.frameHeight;
+            return popup.frameTop >= 0 ? frame.room : Math.min(frame.room, frame.chrome + frame.contentHeight);
+        }
+        titleName: "PopupTitle"
+        titleData: LocalizedText { autoRender: false }
+
+        ScrollArea {
+            id: scroll
+
+            objectName: "ContentScrollView"
+            x: Theme.margin
+            y: frame.contentTop + (frame.height - frame.chrome - scroll.height) / 2
+            width: frame.width - 2 * Theme.margin
+            height: Math.min(frame.contentHeight, frame.height - frame.chrome)
+            viewportName: "ContentHolderViewport"
+            interactive: frame.contentHeight > scroll.height + 1
+        }
+
+        Row {
+            id: buttons
+
+            objectName: "BottomButtons"
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: frame.height - frame.lip - Theme.largeGap - buttons.height
+            spacing: Theme.gap
+        }
+
+        CloseButton {
+            ClosePopupButton {}
+        }
+    }
+}

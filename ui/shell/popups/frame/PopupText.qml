@@ -1,0 +1,12 @@
+import QtQuick
+import Pitchhaven.Kit
+import Pitchhaven.Popups
+
+// A centred paragraph across a popup's column.
+Body {
+    x: Theme.gap
+    width: (parent?.width ?? 0) - 2 * Theme.gap
+    fontSize: Theme.titleSize
+    horizontalAlignment: Qt.AlignHCenter
+    wrap: true
+}

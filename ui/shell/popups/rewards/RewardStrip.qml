@@ -1,0 +1,10 @@
+import QtQuick
+import Pitchhaven.Kit
+import Pitchhaven.Popups
+
+// The hollow across a popup in which its prize lies.
+Well {
+    x: Theme.gap
+    width: (parent?.width ?? 0) - 2 * Theme.gap
+    height: 200
+}
