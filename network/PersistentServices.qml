@@ -14,6 +14,7 @@ Item {
     AudioManager {}
     LocalizationManager {}
     StateManager {}
+    RewardsManager {}
     PushNotifications {}
     PauseManager {}
 }

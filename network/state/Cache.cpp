@@ -1,6 +1,7 @@
 #include "app/audio/AudioManager.h"
 #include "config/GameConfig.h"
 #include "engine/time/WallClock.h"
+#include "network/RewardsManager.h"
 #include "network/RpcException.h"
 #include "network/Saturate.h"
 #include "network/state/StateInternals.h"
@@ -11,6 +12,7 @@
 #include "ui/localization/format/Numbers.h"
 #include "ui/meta/profile/PlayerProfileExtensions.h"
 #include "ui/shell/loading/SceneLoader.h"
+#include "ui/shell/popups/PopupManager.h"
 
 namespace Network {
 namespace {
@@ -53,6 +55,10 @@ App::AudioManager* StateManager::GetAudioManager() const {
 
 UI::LocalizationManager* StateManager::GetLocalizationManager() const {
     return Find<UI::LocalizationManager>();
+}
+
+RewardsManager* StateManager::GetRewardsManager() const {
+    return Find<RewardsManager>();
 }
 
 QString StateManager::GetTerm(const QString& key) const {
@@ -242,9 +248,10 @@ Engine::Routine StateManager::ProfileCheck() {
 }
 
 Engine::Routine StateManager::RewardsCheck() {
-    const auto display = [](const Proto::Reward::ListRewardResponse& reply) {
+    const auto display = [this](const Proto::Reward::ListRewardResponse& reply) {
         for (const Proto::Reward::GameReward& reward : reply.rewards()) {
             Log::Info("{0}\t{1}", Proto::NameInCode(reward.type()), reward.rewardid());
+            GetRewardsManager()->DisplayReward(reward);
         }
     };
     while (true) {
@@ -252,8 +259,11 @@ Engine::Routine StateManager::RewardsCheck() {
             co_await Engine::Seconds(kCacheCheckSeconds);
             continue;
         }
-        Log::Info("=====CHECKING REWARDS=====");
-        FrameTaskRunner::RunTask(_client->ListReward(), {}, display, FrameTaskRunner::LogError("RewardsCheck"));
+        const auto* popups = Engine::TryFindOfType<UI::Popup::PopupManager>();
+        if (popups && !popups->HasOpenPopups()) {
+            Log::Info("=====CHECKING REWARDS=====");
+            FrameTaskRunner::RunTask(_client->ListReward(), {}, display, FrameTaskRunner::LogError("RewardsCheck"));
+        }
         co_await Engine::Seconds(kRewardsCheckSeconds);
     }
 }

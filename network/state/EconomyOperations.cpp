@@ -1,6 +1,7 @@
 #include "network/MyIAPManager.h"
 #include "network/state/StateInternals.h"
 #include "ui/meta/shop/EnergyProduct.h"
+#include "ui/shell/popups/PopupManager.h"
 
 namespace Network {
 namespace {
@@ -12,7 +13,7 @@ void BuyEnergy(StateManager& sm, const Engine::Task<>& purchase, const Action& b
         log(failure);
         const QString message = Engine::ToQt(Engine::Log::Describe(failure));
         const QString detail = StateManager::DetailFromRpcExMessage(message, "Unknown error occurred");
-        Engine::Log::Info("{0}", detail);
+        UI::Popup::PopupManager::Instance().CreateErrorPopup(detail);
     };
     FrameTaskRunner::RunTask(
         purchase, before, [&sm] { sm.FetchUserAsync(); }, tellPlayer);

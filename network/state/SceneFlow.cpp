@@ -14,6 +14,7 @@
 #include "ui/meta/league/DayStepSwitcher.h"
 #include "ui/shell/analytics/AnalyticsUtil.h"
 #include "ui/shell/loading/SceneExtensions.h"
+#include "ui/shell/popups/PopupManager.h"
 #include "ui/shell/screens/SubScreen.h"
 
 namespace Network {
@@ -26,7 +27,8 @@ constexpr double kMaxIdleSeconds = 300;
 constexpr double kMaxClockSkewSeconds = 5;
 
 void ShowInfoBox(const QString& text) {
-    Log::Info("{0}", text);
+    if (auto* popups = Engine::TryFindOfType<UI::Popup::PopupManager>())
+        popups->CreateInfoBox(text);
 }
 
 void ResetLiveBonusMarkDaily() {
@@ -123,9 +125,10 @@ Engine::Routine StateManager::CheckTimeSync() {
         co_return;
     }
     Log::Info("Time synchronization check was successful: {0}", skew);
-    if (std::abs(skew) > kMaxClockSkewSeconds) {
+    auto* popups = Engine::TryFindOfType<UI::Popup::PopupManager>();
+    if (std::abs(skew) > kMaxClockSkewSeconds && popups) {
         const QString seconds = QString::number(std::round(skew * 100) / 100, 'f', QLocale::FloatingPointShortest);
-        Log::Warning("{0}", UI::Term("misc.popups.error.timeSync", seconds));
+        popups->CreateErrorPopup(UI::Term("misc.popups.error.timeSync", seconds));
     }
 }
 

@@ -10,6 +10,7 @@
 #include "ui/meta/league/LeagueInfo.h"
 #include "ui/meta/team/PlayersTeamTable.h"
 #include "ui/shell/loading/SceneLoader.h"
+#include "ui/shell/popups/PopupManager.h"
 
 namespace Network {
 namespace {
@@ -144,6 +145,7 @@ void StateManager::RenderOwnTeam() {
         table->UserProfile = GetUserProfile();
         table->Render();
     }
+    UI::Popup::PopupManager::Instance().ShowTeamPlayersInfo();
 }
 
 Engine::Task<Proto::Team::UploadStatus> StateManager::UploadTeamLogo(QByteArray logoBuffer) {

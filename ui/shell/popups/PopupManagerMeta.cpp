@@ -30,7 +30,7 @@ void RenderOtherTeam(QQuickItem* content, const Proto::Team::GetTeamResponse& te
     row->Render();
 
     auto* table = Engine::Find<Meta::OtherTeamTable>(content, "TeamTable");
-    table->teamToRender = team;
+    table->setTeamToRender(team);
     table->Render(informative);
 }
 

@@ -1,0 +1,6 @@
+import QtQuick
+import Pitchhaven.Popups
+
+FramedPopup {
+    objectName: "ProfileEditPopup"
+}
