@@ -69,7 +69,8 @@ void ShowLevelUp(const GameReward& reward) {
     std::optional<int> level = Integer(reward, "level");
     if (!level)
         level = Saturate(StateManager::Instance().GetUserProfile()->level() + 1LL);
-    PopupManager::Instance().CreateNewLvlPopup(*level, reward.rewardedhardcurrency(), reward.rewardedenergy(), Id(reward));
+    PopupManager::Instance().CreateNewLvlPopup(*level, reward.rewardedhardcurrency(), reward.rewardedenergy(),
+                                               Id(reward));
 }
 
 void ShowSeasonPassLevel(const GameReward& reward) {
@@ -141,7 +142,8 @@ void ShowGeneric(const GameReward& reward, const std::optional<QString>& text) {
         return;
     }
     PopupManager::Instance().CreateGenericRewardPopup(text.value_or(Term("misc.popups.generic.yourReward")),
-                                                      reward.rewardedhardcurrency(), reward.rewardedenergy(), Id(reward));
+                                                      reward.rewardedhardcurrency(), reward.rewardedenergy(),
+                                                      Id(reward));
 }
 
 QString PositionSuffix(int position) {
@@ -175,7 +177,8 @@ QString WorldCupTitle(const GameReward& reward) {
         return Term("misc.popups.worldCup.place") + QString::number(position) + PositionSuffix(position);
 
     const QString ownTeamId = Engine::ToQt(StateManager::Instance().GetUserProfile()->currentteamid());
-    const bool advanced = (winner == "HOME" && ownTeamId == homeTeamId) || (winner == "AWAY" && ownTeamId == awayTeamId);
+    const bool advanced =
+        (winner == "HOME" && ownTeamId == homeTeamId) || (winner == "AWAY" && ownTeamId == awayTeamId);
     return Term(advanced ? "misc.popups.worldCup.advance" : "misc.popups.worldCup.out");
 }
 

@@ -3,7 +3,7 @@
 #include "network/StateManager.h"
 #include "platform/telemetry/AttributionService.h"
 #include "ui/localization/Terms.h"
-#include "ui/meta/shop/ShopEffect.h"
+#include "ui/meta/shop/effects/ShopEffect.h"
 #include "ui/shell/analytics/AnalyticsUtil.h"
 #include "ui/shell/popups/PopupManager.h"
 

@@ -67,7 +67,8 @@ QQuickItem* PopupManager::ShowCustomPopup(const QUrl& prefab) {
     return Engine::Instantiate(prefab, Item());
 }
 
-DefaultPopup* PopupManager::ShowGenericPopup(const QUrl& contentPrefab, const QString& titleTerm, QQuickItem** content) {
+DefaultPopup* PopupManager::ShowGenericPopup(const QUrl& contentPrefab, const QString& titleTerm,
+                                             QQuickItem** content) {
     auto* popup = Engine::Find<DefaultPopup>(ShowCustomPopup(Template("frame/DefaultPopupView")));
     popup->title = titleTerm;
     popup->Render();
@@ -130,7 +131,8 @@ void PopupManager::QuestionPopup(const QString& question, ifYes yes, bool forSho
 
 void PopupManager::QuestionPopup(const QString& question, OnClick ifyes, OnClick ifNo, bool forShop) {
     QQuickItem* content = nullptr;
-    DefaultPopup* popup = ShowGenericPopup(Template("messages/QuestionContent"), "misc.popups.question.title", &content);
+    DefaultPopup* popup =
+        ShowGenericPopup(Template("messages/QuestionContent"), "misc.popups.question.title", &content);
     popup->Place({.bottom = kQuestionBottom});
     Engine::Find<Label>(content, "message")->SetText(question);
 

@@ -82,8 +82,8 @@ public:
     /// `level` is plain text.
     void CreateSeasonPassUpPopup(const QString& rewardId, const QString& level, const QString& rewardText);
     /// Without a `claim`, the Claim button only closes the popup.
-    VictoryPopup* CreateMatchResultPopup(const MatchResult& result, const std::optional<Proto::Reward::GameReward>& claim,
-                                         OnClick claimDouble);
+    VictoryPopup* CreateMatchResultPopup(const MatchResult& result,
+                                         const std::optional<Proto::Reward::GameReward>& claim, OnClick claimDouble);
     /// `title` is plain text. Throws std::invalid_argument for a type other than SEASON and WORLD_CUP.
     void CreateSeasonRewardPopup(const QString& title, int energy, int gems, const QString& rewardId,
                                  Proto::Reward::RewardType type);

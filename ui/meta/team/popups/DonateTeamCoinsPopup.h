@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/widgets/Slider.h"
 #include "engine/scene/Component.h"
+#include "engine/widgets/Slider.h"
 
 namespace UI::Meta {
 

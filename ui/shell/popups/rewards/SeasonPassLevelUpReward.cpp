@@ -13,7 +13,8 @@ constexpr double kGlowMargins = 250;
 
 void SeasonPassLevelUpReward::Render(const QString& rewardId, const QString& level, const QString& rewardText) {
     Find<Engine::Label>("Level/Text")->SetPlainText(level);
-    Find<Engine::Label>("SubTitle")->SetText(Term("misc.popups.seasonPassUp.subTitle", Engine::RichText::Literal(level)));
+    Find<Engine::Label>("SubTitle")
+        ->SetText(Term("misc.popups.seasonPassUp.subTitle", Engine::RichText::Literal(level)));
 
     auto* reward = Find<Engine::Label>("RewardPanel/Units");
     reward->SetText(rewardText);

@@ -7,7 +7,6 @@
 #include "ui/localization/Terms.h"
 #include "ui/meta/shop/effects/NoAdAnim.h"
 #include "ui/meta/shop/effects/ShopEffect.h"
-#include "ui/shell/widgets/flags/FlagController.h"
 
 namespace UI::Popup {
 
@@ -38,7 +37,8 @@ void VictoryPopup::Render(const MatchResult& result, const std::optional<Proto::
     _doubled = result.doubled;
     emit rendered();
 
-    Find<Label>("Won")->SetText(Term(_victory ? "misc.popups.victory.titleVictory" : "misc.popups.victory.titleDefeat"));
+    Find<Label>("Won")->SetText(
+        Term(_victory ? "misc.popups.victory.titleVictory" : "misc.popups.victory.titleDefeat"));
     RenderTeam("Home", result.homeTeamName, result.homeRegion, result.myTeamIsHome);
     RenderTeam("Away", result.awayTeamName, result.awayRegion, !result.myTeamIsHome);
     Find<Label>("Score")->SetText(Format("{0}:{1}", result.homeScore, result.awayScore));
@@ -56,16 +56,16 @@ void VictoryPopup::Render(const MatchResult& result, const std::optional<Proto::
         doubleButton->OnClick.Subscribe(this, std::move(claimDouble));
     Find<Button>("ClaimButton")->OnClick.Subscribe(this, [this, claim] {
         if (claim)
-            Network::StateManager::Instance().ClaimRewardAsync(Engine::ToQt(claim->rewardid()), [this] { ClosePopup(); });
+            Network::StateManager::Instance().ClaimRewardAsync(Engine::ToQt(claim->rewardid()),
+                                                               [this] { ClosePopup(); });
         else
             ClosePopup();
     });
 }
 
-void VictoryPopup::RenderTeam(const QString& side, const QString& name, const QString& region, bool own) {
+void VictoryPopup::RenderTeam(const QString& side, const QString& name, const QString&, bool own) {
     Find<Label>(side + "/Team")->SetPlainText(name);
     Find<Label>(side + "/SubText")->SetColor(own ? kOwnColour : kOpponentColour);
-    Find<FlagController>(side + "/Flag")->Render(region);
 }
 
 void VictoryPopup::EnableDouble(bool isTrue) {

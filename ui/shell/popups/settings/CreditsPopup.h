@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/scene/Component.h"
 #include "engine/geometry/RectTransform.h"
+#include "engine/scene/Component.h"
 
 namespace UI::Popup {
 
