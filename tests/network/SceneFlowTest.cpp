@@ -1,0 +1,132 @@
+#include "engine/time/WallClock.h"
+#include "network/state/RestartBackOff.h"
+#include "tests/network/StateTest.h"
+#include "ui/meta/profile/PlayerProfileExtensions.h"
+#include "ui/shell/loading/SceneLoader.h"
+
+namespace Network {
+namespace {
+
+using Platform::Prefs;
+using Standin::Code;
+using SceneFlowTest = Testing::StateTest;
+
+TEST_F(SceneFlowTest, PollsOnceHoweverOftenTheGameSceneLoads) {
+    StartGame();
+    for (int load = 0; load < 2; ++load) {
+        UI::SceneLoader::Instance().LoadGameScene();
+        Step(10);
+    }
+    Server().ClearCalls();
+
+    FastForward(58);
+    EXPECT_EQ(Server().RequestCount("GetTeam"), 0);
+    EXPECT_EQ(Server().RequestCount("ListReward"), 3);
+    FastForward(4);
+    EXPECT_EQ(Server().RequestCount("GetTeam"), 1);
+}
+
+TEST_F(SceneFlowTest, ShowsARewardAndAsksForNoneWhileItsPopupIsOpen) {
+    Server().WithWorld([](Standin::World& world) { world.Grant(Proto::Reward::GENERIC, 25, 10, {{"text", "Welcome back"}}); });
+    StartGame();
+    FastForward(40);
+    EXPECT_THAT(Texts("PopupLayer"), testing::Contains("Welcome back"));
+    EXPECT_EQ(Server().RequestCount("ListReward"), 1);
+}
+
+TEST_F(SceneFlowTest, RecoversFromOneFailedRefreshAndReloadsAfterTwo) {
+    log.Expect("Starting recovery mode!");
+    log.Expect("Verify user failed: ");
+    StartGame();
+    Server().ClearCalls();
+    Server().Fail("GetMyProfile", Code::Internal, "Down", 2);
+
+    RefreshProfile();
+    RefreshProfile();
+    EXPECT_EQ(Server().RequestCount("GetMyProfile"), 1);
+    EXPECT_NE(State().CachedUserProfile(), nullptr);
+
+    Wait(2.5);
+    State().FetchUserAsync();
+    WaitForScene("Entry", 1);
+    EXPECT_EQ(State().CachedUserProfile(), nullptr);
+    WaitForScene("Game", 1);
+}
+
+TEST_F(SceneFlowTest, StoresASavedProfileDuringTheCoolDown) {
+    log.Expect("Starting recovery mode!");
+    StartGame();
+    Server().Fail("GetMyProfile", Code::Internal);
+    RefreshProfile();
+
+    auto edited = UI::Meta::PlayerProfileExtensions::Modify(State().GetPlayerProfile());
+    edited.SetUsername("Sam");
+    ASSERT_TRUE(State().SavePlayerProfile(edited));
+    WaitUntil([] { return State().GetPlayerNickName() == "Sam"; }, 1);
+}
+
+TEST_F(SceneFlowTest, RestartsAtAResumeAfterFiveIdleMinutes) {
+    StartGame();
+    FastForward(299);
+    State().UnpauseApp();
+    Step(2);
+    EXPECT_TRUE(IsInScene("Game"));
+
+    FastForward(301);
+    PauseAndResume();
+    WaitForScene("Entry", 1);
+    WaitForScene("Game", 1);
+    EXPECT_EQ(Server().RequestCount("GuestLogin"), 1);
+    EXPECT_EQ(Prefs().GetInt("GameRestartCount"), 1);
+    EXPECT_TRUE(EachStreamIsOpenOnce());
+
+    State().RestartGame();
+    Step(2);
+    EXPECT_TRUE(IsInScene("Game"));
+    EXPECT_THAT(Texts(), testing::Contains("The game was restarted recently. Please wait..."));
+}
+
+TEST_F(SceneFlowTest, DoublesTheWaitBetweenRestartsAndStartsOverAfterFive) {
+    Prepare();
+    EXPECT_TRUE(RestartBackOff::ShouldRestart());
+    for (const int threshold : {30, 60, 120, 240, 480, 15, 30}) {
+        RestartBackOff::SaveRestartTime();
+        RestartBackOff::IncrementRestartCount();
+        SkipWallTime(threshold);
+        EXPECT_FALSE(RestartBackOff::ShouldRestart()) << threshold;
+        SkipWallTime(1);
+        EXPECT_TRUE(RestartBackOff::ShouldRestart()) << threshold;
+    }
+}
+
+TEST_F(SceneFlowTest, WarnsOfAClockThatIsOffByMoreThanFiveSeconds) {
+    using namespace std::chrono_literals;
+    log.Expect("Unable to check for device clock sync!");
+    const auto warningAfterStart = [this] {
+        StartGame();
+        return Texts("PopupLayer").filter("clock").join("");
+    };
+    Server().SkewDaytime(3s);
+    EXPECT_EQ(warningAfterStart(), "");
+    Server().SkewDaytime(8s);
+    EXPECT_THAT(warningAfterStart().toStdString(), testing::ContainsRegex(" -(8|7\\.[0-9][0-9]?) seconds"));
+    Server().Fail(Standin::kDaytime, Code::Unavailable);
+    EXPECT_EQ(warningAfterStart(), "");
+}
+
+TEST_F(SceneFlowTest, RenewsTheLiveBonusMarkEachDay) {
+    log.Expect("Player prefs with key: LiveBonusClaimed are corrupted and will be erased...");
+    StartGame();
+    const int day = Engine::WallClock::Now().toLocalTime().date().dayOfYear();
+    const QString today = QString::number(day) + ',';
+    const QString yesterday = QString::number(day - 1) + ',';
+    for (const auto& [stored, after] : {std::pair<QString, QString>(today + "match-1", today + "match-1"), {yesterday + "match-1", today}, {"abc,", today}}) {
+        Prefs().SetString("LiveBonusClaimed", stored);
+        UI::SceneLoader::Instance().LoadGameScene();
+        Step(2);
+        EXPECT_EQ(Prefs().GetString("LiveBonusClaimed"), after) << stored.toStdString();
+    }
+}
+
+} // namespace
+} // namespace Network
