@@ -37,7 +37,8 @@ protected:
 
 TEST(ServerDetailTest, IsTheWholeDetailOrTheFallback) {
     for (const char* detail : {"Full", "Sorry, the team is full, try later", R"x(Say "no"), Detail="x)x"})
-        EXPECT_EQ(StateManager::DetailFromRpcExMessage(RpcException(StatusCode::Aborted, detail).what(), "fallback"), detail);
+        EXPECT_EQ(StateManager::DetailFromRpcExMessage(RpcException(StatusCode::Aborted, detail).what(), "fallback"),
+                  detail);
     for (const char* message : {R"x(Status(StatusCode="Aborted", Detail=""))x", R"x(Detail="))x", "Out of memory", ""})
         EXPECT_EQ(StateManager::DetailFromRpcExMessage(message, "fallback"), "fallback") << message;
 }
@@ -66,9 +67,10 @@ TEST_F(OperationsTest, LeavesAndJoinsATeamAndRemembersWhen) {
 
     QString wanted;
     QString joined;
-    StateManager::OnJoinableTeamsLoaded.Subscribe(&listener, [&](const std::vector<Proto::Team::GetTeamResponse>& teams) {
-        wanted = Engine::ToQt(std::ranges::min(teams, {}, &Proto::Team::GetTeamResponse::minimallevel).teamid());
-    });
+    StateManager::OnJoinableTeamsLoaded.Subscribe(
+        &listener, [&](const std::vector<Proto::Team::GetTeamResponse>& teams) {
+            wanted = Engine::ToQt(std::ranges::min(teams, {}, &Proto::Team::GetTeamResponse::minimallevel).teamid());
+        });
     StateManager::OnTeamJoined.Subscribe(&listener, [&] { joined = State().GetPlayerTeamID(); });
     State().SearchTeam("");
     WaitUntil([&] { return !wanted.isEmpty(); });
@@ -114,7 +116,8 @@ TEST_F(OperationsTest, TellsThePlayerWhyAnEnergyPurchaseFailed) {
     Server().Fail("PurchaseEnergy", Code::Internal, "");
     State().LowEnergyPopupPurchase();
     Wait(1);
-    EXPECT_EQ(LastRequest<Proto::Shop::PurchaseEnergyRequest>("PurchaseEnergy").productid(), "Energy.Pack.NoEnergyPopUp");
+    EXPECT_EQ(LastRequest<Proto::Shop::PurchaseEnergyRequest>("PurchaseEnergy").productid(),
+              "Energy.Pack.NoEnergyPopUp");
     EXPECT_THAT(Texts("PopupLayer"), testing::Contains("Unknown error occurred"));
 }
 
@@ -206,21 +209,29 @@ TEST_F(OperationsTest, ReusesAKeptCupOnlyForTheSameGroup) {
 }
 
 TEST_F(OperationsTest, AsksForTheRankingOfEachUnit) {
-    for (const auto& [unit, method] : {std::pair(RankingUnit::Level, "GetTopTeamsByLevel"), {RankingUnit::SeasonPower, "GetTopTeamsBySeasonPower"}, {RankingUnit::StadiumLevel, "GetTopTeamsByStadiumLevel"}}) {
+    for (const auto& [unit, method] : {std::pair(RankingUnit::Level, "GetTopTeamsByLevel"),
+                                       {RankingUnit::SeasonPower, "GetTopTeamsBySeasonPower"},
+                                       {RankingUnit::StadiumLevel, "GetTopTeamsByStadiumLevel"}}) {
         State().ListTopTeams("DEU", unit, 5);
         EXPECT_EQ(Server().RequestCount(method), 1) << method;
     }
-    for (const auto& [unit, method] : {std::pair(RankingUnit::Level, "GetTopUsersByLevel"), {RankingUnit::Medals, "GetTopUsersByMedalPoints"}, {RankingUnit::SeasonPower, "GetTopUsersBySeasonPower"}}) {
+    for (const auto& [unit, method] : {std::pair(RankingUnit::Level, "GetTopUsersByLevel"),
+                                       {RankingUnit::Medals, "GetTopUsersByMedalPoints"},
+                                       {RankingUnit::SeasonPower, "GetTopUsersBySeasonPower"}}) {
         State().ListTopPlayers("DEU", unit, 5);
         EXPECT_EQ(Server().RequestCount(method), 1) << method;
     }
-    EXPECT_EQ(LastRequest<Proto::Leaderboard::GetTopTeamsByLevelRequest>("GetTopTeamsByLevel").ShortDebugString(), R"(limit: 5 teamId: "team-1" region: "DEU")");
-    EXPECT_EQ(LastRequest<Proto::Leaderboard::GetTopUsersByLevelRequest>("GetTopUsersByLevel").ShortDebugString(), R"(limit: 5 userId: "user-1" country: "DEU")");
-    EXPECT_THAT([] { State().ListTopTeams("DEU", RankingUnit::Medals, 5); }, testing::ThrowsMessage<std::invalid_argument>("No API in ListTopTeams for Medals"));
+    EXPECT_EQ(LastRequest<Proto::Leaderboard::GetTopTeamsByLevelRequest>("GetTopTeamsByLevel").ShortDebugString(),
+              R"(limit: 5 teamId: "team-1" region: "DEU")");
+    EXPECT_EQ(LastRequest<Proto::Leaderboard::GetTopUsersByLevelRequest>("GetTopUsersByLevel").ShortDebugString(),
+              R"(limit: 5 userId: "user-1" country: "DEU")");
+    EXPECT_THAT([] { State().ListTopTeams("DEU", RankingUnit::Medals, 5); },
+                testing::ThrowsMessage<std::invalid_argument>("No API in ListTopTeams for Medals"));
 }
 
 TEST_F(OperationsTest, RefreshesTheProfileOnlyAfterASuccessfulClaim) {
-    const std::string id = Server().WithWorld([](Standin::World& world) { return world.Grant(Proto::Reward::GENERIC, 0, 10).rewardid(); });
+    const std::string id =
+        Server().WithWorld([](Standin::World& world) { return world.Grant(Proto::Reward::GENERIC, 0, 10).rewardid(); });
     const int gems = State().GetUserProfile()->hardcurrency();
     Server().ClearCalls();
     EXPECT_TRUE(Finished(State().ClaimReward("no-such-reward")).IsFaulted());
@@ -237,7 +248,8 @@ TEST_F(OperationsTest, SavesNeitherAnInvalidProfileNorAnotherPlayers) {
     EXPECT_FALSE(State().SavePlayerProfile(edited));
 
     UI::Meta::PlayerProfilePtr shown;
-    StateManager::OnProfileLoaded.Subscribe(&listener, [&](UI::Meta::PlayerProfilePtr profile) { shown = std::move(profile); });
+    StateManager::OnProfileLoaded.Subscribe(&listener,
+                                            [&](UI::Meta::PlayerProfilePtr profile) { shown = std::move(profile); });
     State().PlayerSelected("user-2");
     State().RenderPlayerProfile();
     ASSERT_EQ(shown->UserId(), "user-2");

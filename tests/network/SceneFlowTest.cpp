@@ -27,7 +27,9 @@ TEST_F(SceneFlowTest, PollsOnceHoweverOftenTheGameSceneLoads) {
 }
 
 TEST_F(SceneFlowTest, ShowsARewardAndAsksForNoneWhileItsPopupIsOpen) {
-    Server().WithWorld([](Standin::World& world) { world.Grant(Proto::Reward::GENERIC, 25, 10, {{"text", "Welcome back"}}); });
+    Server().WithWorld([](Standin::World& world) {
+        world.Grant(Proto::Reward::GENERIC, 25, 10, {{"text", "Welcome back"}});
+    });
     StartGame();
     FastForward(40);
     EXPECT_THAT(Texts("PopupLayer"), testing::Contains("Welcome back"));
@@ -120,7 +122,9 @@ TEST_F(SceneFlowTest, RenewsTheLiveBonusMarkEachDay) {
     const int day = Engine::WallClock::Now().toLocalTime().date().dayOfYear();
     const QString today = QString::number(day) + ',';
     const QString yesterday = QString::number(day - 1) + ',';
-    for (const auto& [stored, after] : {std::pair<QString, QString>(today + "match-1", today + "match-1"), {yesterday + "match-1", today}, {"abc,", today}}) {
+    for (const auto& [stored, after] : {std::pair<QString, QString>(today + "match-1", today + "match-1"),
+                                        {yesterday + "match-1", today},
+                                        {"abc,", today}}) {
         Prefs().SetString("LiveBonusClaimed", stored);
         UI::SceneLoader::Instance().LoadGameScene();
         Step(2);

@@ -33,7 +33,8 @@ TEST_P(EditionStartTest, SignsInAndReachesTheGameSceneWithoutWaiting) {
     EXPECT_FALSE(State().isGuestLogin);
     EXPECT_EQ(Server().Requests<GuestLoginRequest>("GuestLogin").at(0).gametype(), static_cast<int>(edition) + 1);
 
-    const std::set<std::string> besideGrpc{Standin::kAddressFile, Standin::kLocaleFile, Standin::kLogoFile, Standin::kDaytime};
+    const std::set<std::string> besideGrpc{Standin::kAddressFile, Standin::kLocaleFile, Standin::kLogoFile,
+                                           Standin::kDaytime};
     std::map<std::string, std::size_t> firstCall;
     for (const Standin::Call& call : Server().Calls()) {
         firstCall.emplace(call.method, firstCall.size());
@@ -42,7 +43,8 @@ TEST_P(EditionStartTest, SignsInAndReachesTheGameSceneWithoutWaiting) {
         }
     }
     std::vector<std::size_t> order;
-    for (const char* method : {Standin::kAddressFile, "GuestLogin", "GetSettings", "GetMyProfile", "GetTeam", "ListReward"})
+    for (const char* method :
+         {Standin::kAddressFile, "GuestLogin", "GetSettings", "GetMyProfile", "GetTeam", "ListReward"})
         order.push_back(firstCall.at(method));
     EXPECT_TRUE(std::ranges::is_sorted(order)) << testing::PrintToString(firstCall);
     for (const char* stream : Testing::kStreams)
@@ -62,13 +64,16 @@ TEST_F(StartUpTest, KeepsSecretsOutOfTheLogAndThePlainStore) {
     State().ConfirmIAPPurchase("tirn_shop_5", "secret-receipt", "secret-transaction");
     const int gems = State().GetUserProfile()->hardcurrency();
     WaitUntil([&] { return State().GetUserProfile()->hardcurrency() > gems; });
-    const std::string pushToken = LastRequest<Proto::Auth::RegisterPushNotificationsRequest>("RegisterPushNotifications").pushnotificationregtoken();
+    const std::string pushToken =
+        LastRequest<Proto::Auth::RegisterPushNotificationsRequest>("RegisterPushNotifications")
+            .pushnotificationregtoken();
     const std::string token = State().GetJwToken().toStdString();
     Quit();
 
     const QByteArray stored = EverythingStoredIn(DataFolder());
     ASSERT_TRUE(stored.contains("LiveBonusClaimed"));
-    for (const std::string& secret : std::vector<std::string>{token, pushToken, "token-of-an-old-version", "secret-receipt", "secret-transaction"}) {
+    for (const std::string& secret : std::vector<std::string>{token, pushToken, "token-of-an-old-version",
+                                                              "secret-receipt", "secret-transaction"}) {
         EXPECT_EQ(log.Count(secret), 0) << secret;
         EXPECT_FALSE(stored.contains(secret.c_str())) << secret;
     }
@@ -180,7 +185,8 @@ TEST_F(StartUpTest, QuitsPromptlyWithCallsAndWorkersInFlight) {
         Server().NeverAnswer(method);
     State().RenderGifts();
     State().UploadTeamLogo(QByteArray(100'000, 'x'));
-    const auto ranking = Engine::RunWorker([&state = State()] { return state.ListTopPlayers("INT", UI::Meta::RankingUnit::Level, 10); });
+    const auto ranking =
+        Engine::RunWorker([&state = State()] { return state.ListTopPlayers("INT", UI::Meta::RankingUnit::Level, 10); });
     ASSERT_TRUE(Eventually([this] { return Server().RequestCount("GetTopUsersByLevel") > 0; }));
 
     const QDeadlineTimer halfTheCallLimit(std::chrono::seconds(5));

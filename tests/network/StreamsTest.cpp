@@ -34,9 +34,8 @@ protected:
     }
 
     void ViewTheLiveFloor() {
-        const auto [match, floor] = Server().WithWorld([](Standin::World& world) {
-            return std::pair(world.MyMatch().id, world.MyMatch().OpenFloor()->id);
-        });
+        const auto [match, floor] = Server().WithWorld(
+            [](Standin::World& world) { return std::pair(world.MyMatch().id, world.MyMatch().OpenFloor()->id); });
         State().MatchSelected(Engine::ToQt(match));
         State().InningSelected(Engine::ToQt(floor));
         WaitUntil([] { return State().CurrentMatchState != nullptr; });
@@ -47,7 +46,8 @@ TEST_F(StreamsTest, ReconnectsAfterDoublingWaitsThatStartOverAtAResume) {
     log.Expect("Attempting to reconnect ChatListener after 4 seconds. Attempt: 3");
     log.Allow("Attempting to reconnect");
     Start();
-    for (const auto& [stream, name] : {std::pair(kChatStream, "Chat"), {kSpinStream, "Spin"}, {kMatchStream, "Match"}}) {
+    for (const auto& [stream, name] :
+         {std::pair(kChatStream, "Chat"), {kSpinStream, "Spin"}, {kMatchStream, "Match"}}) {
         for (const double wait : {1, 2, 4})
             EXPECT_EQ(SecondsToReopen(stream, name, Code::Internal), wait) << name;
     }
@@ -62,7 +62,8 @@ TEST_F(StreamsTest, ReconnectsOnlyForTheRecoverableCodes) {
     Start();
     const std::set recoverable{3, 5, 6, 7, 8, 9, 10, 13, 16};
     for (int code = 1; code <= 16; ++code) {
-        EXPECT_EQ(SecondsToReopen(kSpinStream, "Spin", static_cast<Code>(code)).has_value(), recoverable.contains(code)) << code;
+        EXPECT_EQ(SecondsToReopen(kSpinStream, "Spin", static_cast<Code>(code)).has_value(), recoverable.contains(code))
+            << code;
         State().UnpauseApp();
         Step(3);
     }
@@ -158,7 +159,8 @@ TEST_F(StreamsTest, ChargesRefusesOrCoversASpin) {
         sent += spin.sent;
     }
     ASSERT_TRUE(Eventually([&] { return Server().RequestCount(kSpinStream) == sent; }));
-    EXPECT_EQ(LastRequest<Proto::Match::SpinRequest>(kSpinStream).floorid(), State().GetCurrentSubscriptionFloorState()->floorid());
+    EXPECT_EQ(LastRequest<Proto::Match::SpinRequest>(kSpinStream).floorid(),
+              State().GetCurrentSubscriptionFloorState()->floorid());
 }
 
 TEST_F(StreamsTest, FetchesAMatchWhoseStateHasNotArrived) {

@@ -16,11 +16,14 @@ protected:
         Step(2);
     }
 
-    QQuickItem* LoadBridge() { return Load("import Pitchhaven.Network\nItem { FrameTaskRunner {} MainThreadQueue {} }"); }
+    QQuickItem* LoadBridge() {
+        return Load("import Pitchhaven.Network\nItem { FrameTaskRunner {} MainThreadQueue {} }");
+    }
 
     void Watch(const Engine::Task<int>& task) {
         FrameTaskRunner::RunTask(
-            task, [this] { heard.push_back("before"); }, [this](int result) { heard.push_back(std::to_string(result)); },
+            task, [this] { heard.push_back("before"); },
+            [this](int result) { heard.push_back(std::to_string(result)); },
             [this](const std::exception_ptr& error) { heard.push_back(Engine::Log::Describe(error)); });
     }
 
