@@ -28,6 +28,7 @@ class Animator : public Component {
 public:
     /// Stops the current state's animation and plays that of `state` from its beginning.
     void Play(const QString& state);
+    bool IsPlaying(const QString& state) const { return AnimationOf(state)->property("running").toBool(); }
     QString State() const { return _state; }
 
     void SetBool(const char* parameter, bool value);

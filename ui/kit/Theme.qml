@@ -75,6 +75,8 @@ QtObject {
     readonly property int iconSize: 88
     readonly property int largeIconSize: 180
     readonly property int popupWidth: 920
+    readonly property int topBarHeight: 136
+    readonly property int bottomBarHeight: 184
 
     readonly property int smallRadius: 20
     readonly property int radius: 36
