@@ -1,6 +1,7 @@
 #include "engine/Input.h"
 
 #include <QKeyEvent>
+#include <QOperatingSystemVersion>
 #include <QQuickItem>
 #include <QQuickWindow>
 
@@ -14,13 +15,19 @@ bool IsTyping(const QKeyEvent& key, const QQuickWindow& window) {
 
 } // namespace
 
+bool Input::SystemBackDown() {
+    return QOperatingSystemVersion::currentType() == QOperatingSystemVersion::Android &&
+           (KeyDown(Qt::Key_Back) || KeyDown(Qt::Key_Escape));
+}
+
 void Input::Observe(const QEvent& event, const QQuickWindow& window) {
     if (event.type() == QEvent::KeyPress || event.type() == QEvent::KeyRelease) {
         const auto& key = static_cast<const QKeyEvent&>(event);
         if (key.isAutoRepeat())
             return;
         if (event.type() == QEvent::KeyRelease) {
-            _keysHeld.remove(key.key());
+            if (_keysHeld.remove(key.key()))
+                _keysUp.insert(key.key());
         } else if (!IsTyping(key, window)) {
             _keysDown.insert(key.key());
             _keysHeld.insert(key.key());
@@ -42,6 +49,7 @@ void Input::Observe(const QEvent& event, const QQuickWindow& window) {
 
 void Input::EndFrame() {
     _keysDown.clear();
+    _keysUp.clear();
     _pointerDown = _pointerUp = false;
 }
 

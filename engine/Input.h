@@ -13,6 +13,9 @@ namespace Engine {
 class Input {
 public:
     static bool KeyDown(Qt::Key key) { return _keysDown.contains(key); }
+    static bool KeyUp(Qt::Key key) { return _keysUp.contains(key); }
+    /// The back key of a phone that has one; elsewhere Escape means nothing.
+    static bool SystemBackDown();
     static bool KeyHeld(Qt::Key key) { return _keysHeld.contains(key); }
     static bool PointerDown() { return _pointerDown; }
     static bool PointerUp() { return _pointerUp; }
@@ -29,6 +32,7 @@ private:
     static void Reset();
 
     static inline QSet<int> _keysDown;
+    static inline QSet<int> _keysUp;
     static inline QSet<int> _keysHeld;
     static inline QPointF _pointerPosition;
     static inline bool _pointerDown = false;

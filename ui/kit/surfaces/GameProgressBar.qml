@@ -10,6 +10,7 @@ Well {
     property alias value: fill.fillAmount
     property alias fillOrigin: fill.fillOrigin
     property alias fillName: fill.objectName
+    readonly property Picture fill: fill
     property alias text: label.text
     property alias labelName: label.objectName
     property real inset: Math.min(5, root.height * 0.1)

@@ -1,0 +1,27 @@
+import QtQuick
+import Pitchhaven.Popups
+import Pitchhaven.Shell
+
+Item {
+    objectName: "RegistrationScene"
+    anchors.fill: parent
+
+    Backdrop {}
+
+    SafeAreaFrame {
+        objectName: "Registration"
+    }
+
+    TitleArt {
+        id: loadingScreen
+
+        objectName: "LoadingScreen"
+
+        SpinningBall {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: parent.height - 2 * height
+        }
+    }
+
+    PopupLayer {}
+}

@@ -1,0 +1,7 @@
+import QtQuick
+import Pitchhaven.Shell
+
+ScreenPage {
+    objectName: "SeasonPassSubScreen"
+    header: PageHeader { titleKey: "game.pages.seasonPass" }
+}

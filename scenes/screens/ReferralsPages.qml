@@ -1,0 +1,10 @@
+import QtQuick
+import Pitchhaven.Shell
+
+ScreenFrame {
+    objectName: "ReferralsScreen"
+
+    ScreenPage {
+        objectName: "ReferralsSubScreen"
+    }
+}

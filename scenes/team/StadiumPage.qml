@@ -1,0 +1,6 @@
+import QtQuick
+import Pitchhaven.Shell
+
+ScreenPage {
+    objectName: "StadiumSubScreen"
+}

@@ -1,0 +1,31 @@
+import QtQuick
+import Pitchhaven.Kit
+import Pitchhaven.Localization
+import Pitchhaven.Shell
+
+Item {
+    id: root
+
+    implicitWidth: Theme.popupWidth
+    implicitHeight: Theme.touchSize
+
+    GameField {
+        objectName: "NicknameField"
+        width: submit.x - Theme.gap
+        height: root.height
+        placeholder: Terms.t("misc.nickname")
+    }
+
+    GameButton {
+        id: submit
+
+        objectName: "SignInButton"
+        x: root.width - width
+        width: 300
+        height: root.height
+        tone: signIn.failed ? Theme.danger : Theme.confirm
+        text: Terms.t("misc.save")
+
+        SignInButton { id: signIn }
+    }
+}

@@ -1,0 +1,84 @@
+#include "ui/shell/navigation/BarButton.h"
+
+#include "engine/geometry/RectTransform.h"
+#include "engine/widgets/Button.h"
+#include "ui/shell/effects/scenery/TimelineRepeat.h"
+#include "ui/shell/navigation/ScreenSwitcher.h"
+#include "ui/shell/widgets/MenuSound.h"
+
+#include <QScopeGuard>
+
+#include <array>
+#include <optional>
+
+namespace UI {
+namespace {
+
+constexpr double kSecondSoundDelay = 0.35;
+
+struct Arrival {
+    Screen* ScreenSwitcher::*screen;
+    double highlightX;
+    std::optional<App::MenuSfx> secondSound;
+};
+
+constexpr std::array kArrivals{
+    Arrival{&ScreenSwitcher::shopScreen, -454.7, App::MenuSfx::Shop},
+    Arrival{&ScreenSwitcher::leagueScreen, -266, App::MenuSfx::League},
+    Arrival{&ScreenSwitcher::referralsScreen, -92, App::MenuSfx::SeasonPass},
+    Arrival{&ScreenSwitcher::homeScreen, 91, App::MenuSfx::Play},
+    Arrival{&ScreenSwitcher::ProfileScreen, 263, std::nullopt},
+    Arrival{&ScreenSwitcher::teamScreen, 445, App::MenuSfx::Team},
+};
+
+} // namespace
+
+void BarButton::Created() {
+    Find<Engine::Button>()->OnClick.Subscribe(this, &BarButton::OnClick);
+    Screen::OnScreenShow.Subscribe(this, &BarButton::OnScreenShow);
+}
+
+void BarButton::OnClick() {
+    PlayMenuSound();
+    {
+        pressed = true;
+        const auto release = qScopeGuard([] { pressed = false; });
+        OnBarButtonClicked.Raise(boundScreen);
+    }
+    PlayArrival();
+}
+
+void BarButton::OnScreenShow(Screen* shown) {
+    const auto* switcher = Engine::FindOfType<ScreenSwitcher>();
+    const bool onlyFromBar = shown == switcher->homeScreen || shown == switcher->leagueScreen;
+    if (!Selectable || (onlyFromBar && !pressed))
+        return;
+    _selected = shown == boundScreen;
+    emit selectedChanged();
+}
+
+void BarButton::PlayArrival() {
+    const auto* switcher = Engine::TryFindOfType<ScreenSwitcher>();
+    const auto arrival = std::ranges::find_if(
+        kArrivals, [&](const Arrival& candidate) { return switcher && switcher->*candidate.screen == boundScreen; });
+    if (arrival == kArrivals.end())
+        return;
+    if (boundScreen == switcher->ProfileScreen)
+        TimelineRepeat::EnableSignalReceiver();
+    else
+        TimelineRepeat::DisableSignalReceiver();
+    MoveHighlight(arrival->highlightX);
+    if (const auto sound = arrival->secondSound)
+        After(kSecondSoundDelay, [sound] { PlayMenuSound(*sound); });
+}
+
+void BarButton::MoveHighlight(double x) {
+    if (!christmasHighlight)
+        return Engine::Log::Warning("ChristmasHighlight is not assigned.");
+    auto* rect = Engine::GetComponent<Engine::RectTransform>(christmasHighlight);
+    if (!rect)
+        return Engine::Log::Warning("ChristmasHighlight does not have a RectTransform.");
+    rect->SetAnchoredX(x);
+}
+
+} // namespace UI

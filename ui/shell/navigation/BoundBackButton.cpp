@@ -1,0 +1,19 @@
+#include "ui/shell/navigation/BoundBackButton.h"
+
+#include "engine/widgets/Button.h"
+#include "ui/shell/widgets/MenuSound.h"
+
+namespace UI {
+
+void BoundBackButton::Created() {
+    Find<Engine::Button>()->OnClick.Subscribe(this, &BoundBackButton::OnClick);
+}
+
+void BoundBackButton::OnClick() {
+    OnBackClicked.Raise(boundSubScreen);
+    Engine::FindOfType<App::AudioManager>()->EffectsSource().Stop();
+    if (playClickSound)
+        PlayMenuSound();
+}
+
+} // namespace UI

@@ -1,0 +1,174 @@
+#include "ui/shell/navigation/ScreenSwitcher.h"
+
+#include "engine/Input.h"
+#include "network/StateManager.h"
+#include "ui/localization/LocalizationManager.h"
+#include "ui/match/hub/MatchButton.h"
+#include "ui/meta/profile/PlayerProfileButton.h"
+#include "ui/meta/referrals/ReferralsTab.h"
+#include "ui/meta/team/search/JoinableTeam.h"
+#include "ui/shell/devtools/DevScreenTrigger.h"
+#include "ui/shell/devtools/DeveloperConsole.h"
+#include "ui/shell/navigation/BackButtonToLastSubScreen.h"
+#include "ui/shell/navigation/BarButton.h"
+#include "ui/shell/navigation/BoundBackButton.h"
+#include "ui/shell/popups/PopupManager.h"
+
+#include <QScopedValueRollback>
+
+namespace UI {
+
+using Network::StateManager;
+
+void ScreenSwitcher::Created() {
+    _allScreens = {homeScreen,    shopScreen, leagueScreen,     referralsScreen,
+                   ProfileScreen, teamScreen, selectTeamScreen, developerScreen};
+    FollowTeamChanges();
+    FollowRequests();
+    FollowBackStack();
+    WantEveryFrame();
+}
+
+void ScreenSwitcher::FollowTeamChanges() {
+    Meta::JoinableTeam::TeamJoinStarted.Subscribe(this, &ScreenSwitcher::ShowLoadingScreen);
+    StateManager::OnTeamJoined.Subscribe(this, [this] { SwitchToDefaultPage(homeScreen); });
+    StateManager::TeamJoinError.Subscribe(this, &ScreenSwitcher::HideLoadingScreen);
+    StateManager::OnTeamLeave.Subscribe(this, &ScreenSwitcher::ShowLoadingScreen);
+    StateManager::OnTeamLeaveFailed.Subscribe(this, &ScreenSwitcher::ShowActualScreenAgain);
+}
+
+void ScreenSwitcher::FollowRequests() {
+    BarButton::OnBarButtonClicked.Subscribe(this, &ScreenSwitcher::OnBarButtonClicked);
+    Match::MatchButton::OnMatchClicked.Subscribe(this, &ScreenSwitcher::MatchButtonClicked);
+    LocalizationManager::_onLanguageChange.Subscribe(this, &ScreenSwitcher::ShowActualScreenAgain);
+    for (auto* request : {&DevScreenTrigger::OnDevScreenTrigger, &DeveloperConsole::OnDevScreenTrigger})
+        request->Subscribe(this, &ScreenSwitcher::DevScreen);
+    for (auto* request : {&Meta::PlayerProfileButton::Clicked, &Meta::ReferralsTab::Clicked})
+        request->Subscribe(this, [this] { SwitchToDefaultPage(ProfileScreen); });
+}
+
+void ScreenSwitcher::FollowBackStack() {
+    Screen::OnScreenShow.Subscribe(this, [this](Screen* screen) { _shownScreen = screen; });
+    SubScreen::OnSubScreenShow.Subscribe(this, [this](SubScreen* page) {
+        MaybeRecordItemToBackStack({_shownScreen, page});
+    });
+    BoundBackButton::OnBackClicked.Subscribe(this, &ScreenSwitcher::BoundBackButtonClicked);
+    BackButtonToLastSubScreen::OnBackClicked.Subscribe(this, &ScreenSwitcher::BackButtonClicked);
+    _backStack.OnChanged.Subscribe(this, [this] {
+        BackButtonToLastSubScreen::LastBackItem = _backStack.Peek();
+        BackButtonToLastSubScreen::OnTopBackItemChanged.Raise(_backStack.Peek());
+    });
+}
+
+void ScreenSwitcher::EveryFrame() {
+    if (Engine::Input::KeyUp(Qt::Key_D))
+        DevScreen();
+    if (Engine::Input::KeyUp(Qt::Key_L))
+        ShowLoadingScreen();
+    if (Engine::Input::KeyDown(Qt::Key_B) || Engine::Input::SystemBackDown())
+        BackButtonClicked();
+}
+
+void ScreenSwitcher::Destroyed() {
+    BackButtonToLastSubScreen::LastBackItem = {};
+}
+
+void ScreenSwitcher::SwitchToScreen(Screen* screen, SubScreen* subScreen, bool fromBarButton) {
+    if (fromBarButton)
+        ClearBackStack();
+    HideAllScreens();
+    // Set first: the screen is on display even when a listener of its show throws.
+    actualScreen = screen;
+    if (StateManager::Instance().SignedInPlayerHasTeam() || screen == shopScreen || screen == developerScreen) {
+        if (fromBarButton && screen == homeScreen && subScreen != homeScreen->DefaultSubScreen())
+            _backStack.Push({homeScreen, homeScreen->DefaultSubScreen()});
+        screen->Show(subScreen);
+    } else {
+        selectTeamScreen->Show();
+    }
+    OnScreenShow.Raise(screen);
+}
+
+void ScreenSwitcher::ShowActualScreenAgain() {
+    if (actualScreen)
+        SwitchToScreen(actualScreen, actualScreen->lastVisitedSubScreen);
+}
+
+void ScreenSwitcher::OnBarButtonClicked(Screen* screen) {
+    if (!screen)
+        return;
+    const bool returnsHome = screen == homeScreen && actualScreen != homeScreen;
+    SubScreen* page = returnsHome ? homeScreen->lastVisitedSubScreen : nullptr;
+    if (screen == ProfileScreen)
+        StateManager::Instance().CurrentViewedPlayer.clear();
+    Engine::Log::Info("{0} + \t {1}", actualScreen ? actualScreen->Name() : QString(), screen->Name());
+    SwitchToScreen(screen, page ? page : screen->DefaultSubScreen(), true);
+}
+
+void ScreenSwitcher::BackButtonClicked() {
+    if (const auto item = _backStack.PopUntilFirstValidItemOrEmpty(); item.IsValid())
+        return GoBackTo(item);
+    auto& popups = Popup::PopupManager::Instance();
+    if (popups.HasOpenPopups())
+        popups.CloseAllPopups();
+    else
+        popups.ShowQuittingPopup();
+}
+
+void ScreenSwitcher::BoundBackButtonClicked(SubScreen* subScreen) {
+    if (!subScreen)
+        return Engine::Log::Error("Can't go back to a null subScreen");
+    const auto owner = std::ranges::find_if(
+        _allScreens, [subScreen](const Screen* screen) { return screen->SubScreenContain(subScreen); });
+    if (owner == _allScreens.end()) {
+        return Engine::Log::Error("No matching screen found when attempting to go back to {0} sub-screen",
+                                  subScreen->Name());
+    }
+    const ScreenBackStack::Item destination{*owner, subScreen};
+    if (const auto top = _backStack.PopUntilFirstValidItemOrEmpty(); top.IsValid() && top != destination)
+        _backStack.Push(top);
+    GoBackTo(destination);
+}
+
+void ScreenSwitcher::GoBackTo(const ScreenBackStack::Item& item) {
+    const QScopedValueRollback goingBack(_goingBack, true);
+    SwitchToScreen(item.screen, item.subScreen);
+}
+
+void ScreenSwitcher::MatchButtonClicked(SubScreen* subScreen) {
+    // While it is shown, the home screen answers the request itself.
+    if (!homeScreen->isShown)
+        SwitchToScreen(homeScreen, subScreen);
+}
+
+void ScreenSwitcher::DevScreen() {
+    if (StateManager::Instance().isDeveloperBuild)
+        SwitchToDefaultPage(developerScreen);
+}
+
+void ScreenSwitcher::ShowLoadingScreen() {
+    Engine::Log::Info("Showing loading screen");
+    HideAllScreens();
+    realLoadingScreen->Show();
+}
+
+void ScreenSwitcher::HideAllScreens() {
+    for (Screen* screen : std::as_const(_allScreens))
+        screen->Hide();
+    realLoadingScreen->Hide();
+}
+
+void ScreenSwitcher::MaybeRecordItemToBackStack(const ScreenBackStack::Item& shown) {
+    if (shown == _currentBackItem)
+        return;
+    if (!_goingBack && _currentBackItem.IsValid())
+        _backStack.Push(_currentBackItem);
+    _currentBackItem = shown.IsValid() ? shown : ScreenBackStack::Item();
+}
+
+void ScreenSwitcher::ClearBackStack() {
+    _currentBackItem = {};
+    _backStack.Clear();
+}
+
+} // namespace UI

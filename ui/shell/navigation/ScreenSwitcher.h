@@ -1,0 +1,76 @@
+#pragma once
+
+#include "ui/shell/navigation/ScreenBackStack.h"
+
+namespace UI {
+
+/// The game scene's navigation: shows one screen at a time, keeps the back stack, and holds a player without a team
+/// on the team selection.
+class ScreenSwitcher : public Engine::Component {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(UI::LoadingScreenView* realLoadingScreen MEMBER realLoadingScreen)
+    Q_PROPERTY(UI::Screen* homeScreen MEMBER homeScreen NOTIFY screensChanged)
+    Q_PROPERTY(UI::Screen* shopScreen MEMBER shopScreen NOTIFY screensChanged)
+    Q_PROPERTY(UI::Screen* leagueScreen MEMBER leagueScreen NOTIFY screensChanged)
+    Q_PROPERTY(UI::Screen* referralsScreen MEMBER referralsScreen NOTIFY screensChanged)
+    Q_PROPERTY(UI::Screen* profileScreen MEMBER ProfileScreen NOTIFY screensChanged)
+    Q_PROPERTY(UI::Screen* teamScreen MEMBER teamScreen NOTIFY screensChanged)
+    Q_PROPERTY(UI::Screen* selectTeamScreen MEMBER selectTeamScreen NOTIFY screensChanged)
+    Q_PROPERTY(UI::Screen* developerScreen MEMBER developerScreen NOTIFY screensChanged)
+
+public:
+    /// Ends every switch, with the screen that was asked for, even when the team selection is shown in its place.
+    static inline Engine::Event<Screen*> OnScreenShow;
+
+    LoadingScreenView* realLoadingScreen = nullptr;
+    Screen* homeScreen = nullptr;
+    Screen* shopScreen = nullptr;
+    Screen* leagueScreen = nullptr;
+    Screen* referralsScreen = nullptr;
+    Screen* ProfileScreen = nullptr;
+    Screen* teamScreen = nullptr;
+    Screen* selectTeamScreen = nullptr;
+    Screen* developerScreen = nullptr;
+    /// The screen asked for last.
+    Screen* actualScreen = nullptr;
+
+    /// Without a page, shows the screen's default one. A switch from the bar starts a new back stack.
+    void SwitchToScreen(Screen* screen, SubScreen* subScreen = nullptr, bool fromBarButton = false);
+    /// Goes one page back; with nowhere to go, closes the popups, or else asks whether to quit.
+    void BackButtonClicked();
+
+signals:
+    void screensChanged();
+
+private:
+    void Created() override;
+    void FirstFrame() override { SwitchToDefaultPage(homeScreen); }
+    void EveryFrame() override;
+    void Destroyed() override;
+
+    void FollowTeamChanges();
+    void FollowRequests();
+    void FollowBackStack();
+
+    void SwitchToDefaultPage(Screen* screen) { SwitchToScreen(screen, screen->DefaultSubScreen()); }
+    void ShowActualScreenAgain();
+    void GoBackTo(const ScreenBackStack::Item& item);
+    void OnBarButtonClicked(Screen* screen);
+    void BoundBackButtonClicked(SubScreen* subScreen);
+    void MatchButtonClicked(SubScreen* subScreen);
+    void DevScreen();
+    void ShowLoadingScreen();
+    void HideLoadingScreen() { SwitchToScreen(homeScreen, homeScreen->lastVisitedSubScreen); }
+    void HideAllScreens();
+    void MaybeRecordItemToBackStack(const ScreenBackStack::Item& shown);
+    void ClearBackStack();
+
+    QList<Screen*> _allScreens;
+    ScreenBackStack _backStack;
+    ScreenBackStack::Item _currentBackItem;
+    Screen* _shownScreen = nullptr;
+    bool _goingBack = false;
+};
+
+} // namespace UI

@@ -1,0 +1,14 @@
+import QtQuick
+import Pitchhaven.Engine
+import Pitchhaven.Shell
+
+HeadedArea {
+    readonly property SubScreen subScreen: subScreen
+    property alias priority: subScreen.priority
+
+    opacity: 0
+    enabled: false
+
+    CanvasGroup {}
+    SubScreen { id: subScreen }
+}
