@@ -173,7 +173,7 @@ Engine::Routine StateManager::InitiateLoading() {
         ShowNoConnection();
         co_await Engine::Seconds(kRetrySeconds);
     }
-    if (!_client->HasChannel() || !_isUserSignedIn)
+    if (!_isUserSignedIn)
         co_await WaitForSignIn();
     ShowOnLoadingScreen("Notice", {});
 

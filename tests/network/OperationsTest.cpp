@@ -127,11 +127,11 @@ TEST_F(OperationsTest, UploadsALogoInChunksAndFailsWhenItIsNotAccepted) {
     Proto::Team::UploadStatus status;
     status.set_success(true);
     Server().Script("ChangeTeamLogo", status);
-    EXPECT_TRUE(Finished(State().UploadTeamLogo(QByteArray(40'000, 'x'))).IsSucceeded());
-    std::vector<std::size_t> sizes;
-    for (const auto& chunk : Server().Requests<Proto::Team::FileChunk>("ChangeTeamLogo"))
-        sizes.push_back(chunk.content().size());
-    EXPECT_THAT(sizes, ElementsAre(16384, 16384, 7232));
+    const QByteArray logo = QByteArray("0123456789").repeated(4000);
+    EXPECT_TRUE(Finished(State().UploadTeamLogo(logo)).IsSucceeded());
+    EXPECT_TRUE(LastRequest<Proto::Team::FileChunk>("ChangeTeamLogo").content() == logo.toStdString());
+    EXPECT_EQ(log.Count("with size 16384 of image"), 2);
+    EXPECT_EQ(log.Count("Writing chunk at 32768 with size 7232 of image with size 40000"), 1);
 
     Server().Script("ChangeTeamLogo", Proto::Team::UploadStatus());
     EXPECT_TRUE(Finished(State().UploadTeamLogo("picture")).IsFaulted());

@@ -48,6 +48,14 @@ protected:
         return task;
     }
 
+    void ViewTheLiveFloor() {
+        const auto [match, floor] = Server().WithWorld(
+            [](Standin::World& world) { return std::pair(world.MyMatch().id, world.MyMatch().OpenFloor()->id); });
+        State().MatchSelected(Engine::ToQt(match));
+        State().InningSelected(Engine::ToQt(floor));
+        WaitUntil([] { return State().CurrentMatchState != nullptr; });
+    }
+
     void RefreshProfile() {
         bool done = false;
         State().FetchUserAsync([&] { done = true; });

@@ -32,14 +32,6 @@ protected:
         }
         return std::nullopt;
     }
-
-    void ViewTheLiveFloor() {
-        const auto [match, floor] = Server().WithWorld(
-            [](Standin::World& world) { return std::pair(world.MyMatch().id, world.MyMatch().OpenFloor()->id); });
-        State().MatchSelected(Engine::ToQt(match));
-        State().InningSelected(Engine::ToQt(floor));
-        WaitUntil([] { return State().CurrentMatchState != nullptr; });
-    }
 };
 
 TEST_F(StreamsTest, ReconnectsAfterDoublingWaitsThatStartOverAtAResume) {
@@ -149,7 +141,7 @@ TEST_F(StreamsTest, ChargesRefusesOrCoversASpin) {
         bool sent;
     };
     int sent = 0;
-    for (const Case& spin : {Case{5, 10, 5, true}, {50, 20, 30, true}, {20, 20, 0, true}, {19, 20, 19, false}}) {
+    for (const Case& spin : {Case{5, 10, 5, true}, {60, 25, 35, true}, {25, 25, 0, true}, {24, 25, 24, false}}) {
         SCOPED_TRACE(testing::Message() << "bet " << spin.bet << " of " << spin.energy);
         events.clear();
         State().GetUserProfile()->set_energy(spin.energy);

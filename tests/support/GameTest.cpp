@@ -12,9 +12,10 @@ namespace {
 /// Enough for the longest chain of calls that the game scene starts with.
 constexpr int kSettlingFrames = 12;
 
-/// Warnings of every sound start.
+/// Warnings that a sound run logs too.
 constexpr std::array kRoutineWarnings{
     "adding product ",
+    "Info box text height: ",
     "CurrentViewedMatch is null or empty.",
     "Fetching league matches to get match time",
 };
