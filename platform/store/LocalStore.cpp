@@ -8,26 +8,26 @@
 #include <QUuid>
 
 #include <algorithm>
-#include <array>
 
 namespace Platform {
 namespace {
 
 constexpr auto kUnfinishedKey = "UnfinishedPurchases";
 
-/// The catalogue sells every id. The first entry whose text the id contains gives the price.
+/// The catalogue sells every id. It is priced by the id's ending, which leaves out the edition's prefix.
 StoreProduct CatalogueProduct(const QString& id) {
-    struct Price {
-        const char* idPart;
-        int cents;
-    };
-    constexpr std::array kPrices{Price{"shop_100", 9999},   Price{"shop_50", 4999}, Price{"shop_20", 1999},
-                                 Price{"shop_10", 999},     Price{"shop_5", 499},   Price{"bundle_starter", 299},
-                                 Price{"bundle_daily", 399}};
-    constexpr int kDefaultCents = 799;
+    constexpr std::pair<const char*, int> kCentsByEnding[] = {
+        {"shop_5", 499},    {"shop_10", 999},   {"shop_20", 1999},  {"shop_50", 4999},
+        {"shop_100", 9999}, {"starter_1", 199}, {"starter_2", 499}, {"starter_3", 999},
+        {"daily_1", 199},   {"daily_2", 499},   {"daily_3", 999},   {"daily_4", 1999}};
+    constexpr int kDefaultCents = 999;
 
-    const auto price = std::ranges::find_if(kPrices, [&id](const Price& entry) { return id.contains(entry.idPart); });
-    return {.id = id, .priceInCents = price == kPrices.end() ? kDefaultCents : price->cents, .isoCurrencyCode = "EUR"};
+    StoreProduct product{.id = id, .priceInCents = kDefaultCents, .isoCurrencyCode = "EUR"};
+    for (const auto& [ending, cents] : kCentsByEnding) {
+        if (id.endsWith(ending))
+            product.priceInCents = cents;
+    }
+    return product;
 }
 
 QString ToText(const QJsonObject& object) {
