@@ -38,10 +38,10 @@ TEST_F(Purchases, ProductsAreRegisteredUnderTheShopsKeys) {
     log.Expect("Unknown time limited offer pack: bundle_weekly");
     StartGame();
 
-    const QMap<int, QString> expected{
-        {0, "drovaline_shop_5"},   {1, "drovaline_shop_10"},  {2, "drovaline_shop_20"},  {3, "drovaline_shop_50"},
-        {4, "drovaline_shop_100"}, {100, "bundle_starter_1"}, {101, "bundle_starter_2"}, {102, "bundle_starter_3"},
-        {250, "season_pass"},      {500, "bundle_daily_1"},   {502, "bundle_daily_3"},   {503, "bundle_daily_4"}};
+    const QMap<int, QString> expected{{0, "drovaline_shop_5"},   {1, "drovaline_shop_10"},  {2, "drovaline_shop_20"},
+                                      {3, "drovaline_shop_50"},  {4, "drovaline_shop_100"}, {100, "bundle_starter_1"},
+                                      {101, "bundle_starter_2"}, {102, "bundle_starter_3"}, {250, "season_pass"},
+                                      {500, "bundle_daily_1"},   {502, "bundle_daily_3"},   {503, "bundle_daily_4"}};
     EXPECT_EQ(ProductButton::Products, expected);
     EXPECT_EQ(State().IAPManager->getController()->Products().size(), expected.size());
 }

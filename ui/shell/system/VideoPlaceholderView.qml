@@ -81,7 +81,7 @@ Item {
                 id: rally
 
                 // The ball crosses the field as this runs from 0 to 1.
-                property real crossing: 0
+                property real crossing
                 readonly property real hop: Math.abs(Math.sin(rally.crossing * 3 * Math.PI))
 
                 x: field.width * (0.18 + 0.66 * rally.crossing)
@@ -91,7 +91,7 @@ Item {
                     running: video.visible
                     loops: Animation.Infinite
 
-                    NumberAnimation { to: 1; duration: 3 * Theme.slow }
+                    NumberAnimation { from: 0; to: 1; duration: 3 * Theme.slow }
                     NumberAnimation { to: 0; duration: 3 * Theme.slow }
                 }
 

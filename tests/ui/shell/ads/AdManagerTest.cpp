@@ -90,7 +90,9 @@ TEST_F(RewardedAds, OnlyTheCallbacksOfAWatchedDoubleRewardVideoRun) {
     EXPECT_TRUE(Texts().contains("The video could not be played. Please try again later."));
     Services::Current().ads.SimulateInventory(true);
 
-    const auto grantWin = [](Standin::World& world) { return world.Grant(Proto::Reward::AFTER_MATCH, 25, 10).rewardid(); };
+    const auto grantWin = [](Standin::World& world) {
+        return world.Grant(Proto::Reward::AFTER_MATCH, 25, 10).rewardid();
+    };
     const QString watched = Engine::ToQt(Server().WithWorld(grantWin));
     launch(watched);
     launch("second");
