@@ -30,20 +30,28 @@ CelebrationPopup {
         height: 260
         clip: true
 
-        Picture {
-            objectName: "Glow"
+        // The reward texts are written for the rows of the pass, some with a type size of their own.
+        Item {
             anchors.centerIn: parent
-            height: panel.height
-            source: Theme.art("glow")
-            aspect: Picture.Stretch
-            color: Theme.faded(Theme.gold, 0.55)
-        }
+            width: panel.width / scale
+            height: panel.height / scale
+            scale: 2
 
-        Headline {
-            objectName: "Units"
-            anchors.centerIn: parent
-            width: Math.min(implicitWidth, panel.width - 2 * Theme.gap)
-            fontSize: Theme.displaySize
+            Picture {
+                objectName: "Glow"
+                anchors.centerIn: parent
+                height: parent.height
+                source: Theme.art("glow")
+                aspect: Picture.Stretch
+                color: Theme.faded(Theme.gold, 0.55)
+            }
+
+            Headline {
+                objectName: "Units"
+                anchors.fill: parent
+                anchors.margins: Theme.smallGap
+                fontSize: Theme.buttonSize
+            }
         }
     }
 

@@ -1,0 +1,172 @@
+#include "tests/ui/popups/PopupsTest.h"
+
+#include "config/GameConfigSettings.h"
+#include "network/RewardsManager.h"
+#include "ui/kit/KitAssets.h"
+#include "ui/localization/LocalizationManager.h"
+
+namespace Testing {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr QPointF kBesideThePopup{0.02, 0.8};
+
+TEST_F(PopupsTest, OnlyTheTopPopupShowsAndTheDimFollowsIt) {
+    StartGame();
+    Popups().CreateErrorPopup("<b>First");
+    Popups().CreateSettingsPopup();
+    FastForward(1);
+    Tap("Settings/Credits");
+    FastForward(1);
+    EXPECT_EQ(OpenCount(), 3);
+    EXPECT_FALSE(Shown("Settings"));
+    EXPECT_TRUE(Text("CreditsPopup/body").contains("Our first captains\nThe translators\n"));
+
+    Tap("PopupDim", kBesideThePopup);
+    Key(Qt::Key_B, "b");
+    Step();
+    EXPECT_TRUE(Shown("Settings"));
+
+    Popups().ShowCopyInfo();
+    Step();
+    EXPECT_FALSE(Shown("PopupDim"));
+    WaitGone("CopyInfoPopup");
+    Step(2);
+    EXPECT_TRUE(Shown("PopupDim"));
+
+    FastForward(1);
+    Tap("DefaultPopup/CloseButton");
+    FastForward(1);
+    EXPECT_EQ(Text("Error/Message"), "<b>First");
+    Popups().SetActiveForAllPopups(false);
+    EXPECT_FALSE(Shown("Error") || Shown("PopupDim"));
+    Popups().SetActiveForAllPopups(true);
+    Tap("Error/OK");
+    Step();
+    EXPECT_FALSE(Popups().HasOpenPopups() || Shown("PopupDim"));
+}
+
+TEST_F(PopupsTest, AQuestionRunsOnlyTheAnswerGiven) {
+    StartGame();
+    for (const QString answer : {"Yes", "No", "CloseButton"}) {
+        QString heard = "CloseButton";
+        Popups().QuestionPopup("Really?", [&] { heard = "Yes"; }, [&] { heard = "No"; }, false);
+        FastForward(1);
+        Tap("DefaultPopup/" + answer);
+        Step();
+        EXPECT_EQ(heard, answer);
+        EXPECT_FALSE(Popups().HasOpenPopups());
+    }
+}
+
+TEST_F(PopupsTest, TheHelpShowsTheProfileAndGoesAtATapBesideIt) {
+    StartGame();
+    const Network::ProfilePtr profile = State().GetUserProfile();
+    profile->set_currentexp("0");
+    profile->set_nextlevelexp("123456789012345678901");
+    profile->set_energyrechargespeedinsec(150);
+
+    Popups().CreateLvlHelpPopup();
+    FastForward(1);
+    EXPECT_EQ(Text("LevelHelperPopup/XP"), "0/123,456,789,012,345,678,901");
+    Tap("PopupDim", kBesideThePopup);
+    EXPECT_FALSE(Shown("PopupDim"));
+    WaitUntil([] { return !Popups().HasOpenPopups(); });
+
+    Popups().CreateEnergyHelpPopup();
+    FastForward(1);
+    EXPECT_EQ(Text("EnergyHelperPopup/Info"), "Refills every 2.5 min");
+    Tap("EnergyHelperPopup/Button");
+    WaitShown("ShopScreen");
+    WaitUntil([] { return !Popups().HasOpenPopups(); });
+}
+
+TEST_F(PopupsTest, TheVersionGateComparesWithTheStoreAndTheMinimum) {
+    enum class Gate { None, Closeable, Locked };
+    const struct {
+        const char* minimal;
+        const char* store;
+        Gate gate;
+    } cases[] = {
+        {"1.0.0", "1.0.0", Gate::None},        {"2.0.0", "1.0", Gate::None},   {"1.0", "1.0.0.0", Gate::Closeable},
+        {"1.0.0", "1.0.10", Gate::Closeable},  {"soon", "2.0.0", Gate::None},  {"1.1", "1.2", Gate::Locked},
+    };
+    log.Expect("\"soon\" is not a version");
+    for (const auto& each : cases) {
+        SCOPED_TRACE(std::string(each.minimal) + " " + each.store);
+        Server().WithWorld([&](Standin::World& world) {
+            world.rules.mutable_general()->set_minimalbuildversion(each.minimal);
+            world.rules.mutable_general()->set_storebuildversion(each.store);
+        });
+        StartGame();
+        EXPECT_EQ(Shown("UpdatePopup"), each.gate != Gate::None);
+        EXPECT_EQ(Shown("UpdatePopup/Close"), each.gate == Gate::Closeable);
+    }
+
+    FastForward(1);
+    Tap("Mask/Download");
+    EXPECT_THAT(Platform::Services::Current().browser.OpenedLinks(),
+                ElementsAre(State().GameConfigSettings().PlayStoreUrl));
+    Key(Qt::Key_B, "b");
+    Step();
+    EXPECT_NE(Engine::TryFindItem(Popups().Item(), "UpdatePopup"), nullptr);
+}
+
+class PopupLookTest : public PopupsTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(PopupLookTest, EveryPopupOpensWithAllItsTerms) {
+    using namespace Proto::Reward;
+    const auto reward = [this](RewardType type, const Metadata& metadata) {
+        return [=, this] { State().GetRewardsManager()->DisplayReward(Grant(type, metadata)); };
+    };
+    const auto passLevel = [&](const char* type) {
+        return reward(SP_LEVEL_UP, {{"order", "12"}, {"type", type}, {"value", "20"}});
+    };
+    const std::pair<const char*, std::function<void()>> popups[] = {
+        {"level", reward(LEVEL_UP, {})},
+        {"generic", reward(GENERIC, {})},
+        {"commission", reward(GENERIC, {{"text", "purchase commission"}})},
+        {"pass-gems", passLevel("SP_HARD_CURRENCY")},
+        {"pass-cap", passLevel("SP_ENERGY_CAP")},
+        {"pass-recharge", passLevel("SP_ENERGY_RECHARGE")},
+        {"victory", reward(AFTER_MATCH, Result("12", "10"))},
+        {"defeat", reward(AFTER_MATCH, Result("1", "3"))},
+        {"season", reward(SEASON, {{"position", "2"}})},
+        {"world-cup", [] { Popups().CreateSeasonRewardPopup(UI::Term("misc.popups.worldCup.advance"), 250, 40, "", WORLD_CUP); }},
+        {"referral", reward(REFERRAL, {})},
+        {"error", [] { Popups().CreateErrorPopup(UI::Term("misc.popups.error.adVideo")); }},
+        {"info", [] { Popups().CreateInfoBox(UI::Term("misc.popups.lvlHelp.text")); }},
+        {"quit", [] { Popups().ShowQuittingPopup(); }},
+        {"question", [] { Popups().QuestionPopup(UI::Term("misc.popups.energyRefill.question"), {}, true); }},
+        {"refill", [] { Popups().CreateEnergyRefillPopup(UI::KitAssets::icon("energy"), 250, 90, {}); }},
+        {"update", [] { Popups().CreateUpdatePopup(true); }},
+        {"level-help", [] { Popups().CreateLvlHelpPopup(); }},
+        {"energy-help", [] { Popups().CreateEnergyHelpPopup(); }},
+        {"referrer-info", [] { Popups().CreateReferrerInfoPopup(); }},
+        {"settings", [] { Popups().CreateSettingsPopup(); }},
+        {"credits", [this] { Popups().CreateCreditsPopup(); FastForward(6); }},
+        {"splash", [] { Popups().ShowTeamPlayersInfo(); }},
+        {"spin-pool", [] { Popups().PoolDebugPopup(); }},
+    };
+    log.Allow("Info box text height");
+    StartGame();
+    UI::LocalizationManager::Instance().SetLanguage(GetParam());
+    UI::LocalizationManager::Instance().RenderCurrentlySetLanguage();
+
+    for (const auto& [name, open] : popups) {
+        SCOPED_TRACE(name);
+        open();
+        Wait(0.8);
+        EXPECT_EQ(OpenCount(), 1);
+        Screenshot(QString("popups-%1-%2").arg(name, GetParam()));
+        CloseAll();
+        Server().WithWorld([](Standin::World& world) { world.account.pendingRewards.clear(); });
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, PopupLookTest, testing::Values("English", "Arabic"),
+                         [](const auto& test) { return std::string(test.param); });
+
+} // namespace
+} // namespace Testing
