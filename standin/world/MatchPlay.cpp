@@ -11,6 +11,14 @@ constexpr int kSpinChancePerSecond = 35;
 constexpr int kEmojiChance = 12;
 constexpr int kCupFavour = 3;
 
+Proto::Match::CupPositionRound CupPosition(Proto::Match::WorldCupRound round, bool won) {
+    if (round == Proto::Match::FINALS)
+        return won ? Proto::Match::CUP_FIRST : Proto::Match::CUP_SECOND;
+    if (round == Proto::Match::THIRD_PLACE)
+        return won ? Proto::Match::CUP_THIRD : Proto::Match::CUP_FOURTH;
+    return round == Proto::Match::FIRST_ROUND ? Proto::Match::CUP_FIRST_ROUND : Proto::Match::CUP_QUARTERFINAL;
+}
+
 } // namespace
 
 void World::AdvanceMatch(Match& match) {
@@ -138,8 +146,10 @@ void World::Finish(Match& match) {
         ++(best.player->seasonMedals.*medal);
     }
 
-    if (match.playerSpun && match.SideOf(me.team))
+    if (match.playerSpun && match.SideOf(me.team)) {
         RewardMatch(match);
+        RewardStanding(match);
+    }
 }
 
 void World::RewardMatch(const Match& match) {
@@ -159,6 +169,33 @@ void World::RewardMatch(const Match& match) {
            {"homeTeamScore", std::to_string(match.Score(kHome))},
            {"awayTeamScore", std::to_string(match.Score(kAway))},
            {"bricks", std::to_string((won ? league.matchwonteamreward() : league.matchlostteamreward()).bricks())}});
+}
+
+/// After a World Cup tie, a final won in another cup, and the team's last league match.
+void World::RewardStanding(const Match& match) {
+    const bool won = match.Leader() == MySide(match);
+    const auto& prize = rules.oneleague().matchwonreward();
+    const auto grant = [&](Proto::Reward::RewardType type, const std::map<std::string, std::string>& metadata = {}) {
+        Grant(type, prize.energy(), prize.hardcurrency(), metadata);
+    };
+    const auto stillToPlay = [this](const Match& other) {
+        return other.type == Proto::Match::LEAGUE && !other.Finished() && other.SideOf(me.team);
+    };
+
+    if (match.type == Proto::Match::WORLD_CUP) {
+        grant(Proto::Reward::WORLD_CUP, {{"position", CupPositionRound_Name(CupPosition(match.round, won))},
+                                         {"winner", match.Leader() == kHome ? "HOME" : "AWAY"},
+                                         {"homeTeamId", match.teams[kHome]->id},
+                                         {"awayTeamId", match.teams[kAway]->id}});
+    } else if (match.type == Proto::Match::LEAGUE_CUP && match.round == Proto::Match::FINALS && won) {
+        grant(Proto::Reward::LEAGUE_CUP);
+    } else if (match.type == Proto::Match::SUPER_CUP && won) {
+        grant(Proto::Reward::SUPER_CUP);
+    } else if (match.type == Proto::Match::LEAGUE && std::ranges::none_of(matches, stillToPlay)) {
+        const std::vector<Standing> table = Table(me.team->league);
+        const auto position = std::ranges::find(table, me.team, &Standing::team) - table.begin() + 1;
+        grant(Proto::Reward::SEASON, {{"position", std::to_string(position)}});
+    }
 }
 
 int World::FacilityBonus(const Team& team, Proto::Settings::StadiumFacilityId id) const {

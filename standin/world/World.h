@@ -125,6 +125,7 @@ private:
     void DecideNextFloor(Match& match);
     void Finish(Match& match);
     void RewardMatch(const Match& match);
+    void RewardStanding(const Match& match);
     void LetOthersSpin(Match& match);
 
     void RechargeEnergy();
