@@ -5,7 +5,7 @@
 namespace UI::Popup {
 
 /// Any reward without a popup of its own. Its `text` is plain text.
-class GenericRewardPopup : public RewardPopup {
+class GenericRewardPopup : public UI::Popup::RewardPopup {
     Q_OBJECT
     QML_ELEMENT
 

@@ -5,7 +5,7 @@
 namespace UI::Popup {
 
 /// The player has reached a new level.
-class NewLvlPopup : public RewardPopup {
+class NewLvlPopup : public UI::Popup::RewardPopup {
     Q_OBJECT
     QML_ELEMENT
 

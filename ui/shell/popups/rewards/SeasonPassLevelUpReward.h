@@ -5,7 +5,7 @@
 namespace UI::Popup {
 
 /// The reward of a season pass level.
-class SeasonPassLevelUpReward : public RewardPopup {
+class SeasonPassLevelUpReward : public UI::Popup::RewardPopup {
     Q_OBJECT
     QML_ELEMENT
 
