@@ -24,7 +24,7 @@ TEST_F(PopupsTest, OnlyTheTopPopupShowsAndTheDimFollowsIt) {
     EXPECT_TRUE(Text("CreditsPopup/body").contains("Our first captains\nThe translators\n"));
 
     Tap("PopupDim", kBesideThePopup);
-    Key(Qt::Key_B, "b");
+    Tap("CreditsPopup/CloseButton");
     Step();
     EXPECT_TRUE(Shown("Settings"));
 

@@ -10,6 +10,7 @@
 #include "ui/shell/devtools/DevScreenTrigger.h"
 #include "ui/shell/devtools/DeveloperConsole.h"
 #include "ui/shell/navigation/BackButtonToLastSubScreen.h"
+#include "ui/shell/navigation/BackKey.h"
 #include "ui/shell/navigation/BarButton.h"
 #include "ui/shell/navigation/BoundBackButton.h"
 #include "ui/shell/popups/PopupManager.h"
@@ -65,7 +66,7 @@ void ScreenSwitcher::EveryFrame() {
         DevScreen();
     if (Engine::Input::KeyUp(Qt::Key_L))
         ShowLoadingScreen();
-    if (Engine::Input::KeyDown(Qt::Key_B) || Engine::Input::SystemBackDown())
+    if (BackKeyPressed())
         BackButtonClicked();
 }
 

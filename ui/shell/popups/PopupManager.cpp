@@ -88,7 +88,10 @@ void PopupManager::ShowSplashInfoPopup(const QUrl& prefab) {
 }
 
 void PopupManager::CloseAllPopups() {
-    Engine::DestroyChildren(Item());
+    for (QQuickItem* popup : Item()->childItems()) {
+        if (popup != _requiredUpdate)
+            Engine::Destroy(popup);
+    }
 }
 
 bool PopupManager::HasOpenPopups() const {
@@ -163,6 +166,8 @@ void PopupManager::CreateUpdatePopup(bool closeable) {
         Platform::Browser().Open(StateManager::Instance().GameConfigSettings().PlayStoreUrl);
     });
     Engine::SetActive(Engine::Find(popup, "Mask/Close"), closeable);
+    if (!closeable)
+        _requiredUpdate = popup;
 }
 
 void PopupManager::CheckVersion() {

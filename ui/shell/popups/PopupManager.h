@@ -40,6 +40,7 @@ public:
     DefaultPopup* ShowGenericPopup(const QUrl& contentPrefab, const QString& titleTerm, QQuickItem** content = nullptr);
     /// Shows a notice for a second, after which it floats away.
     void ShowSplashInfoPopup(const QUrl& prefab);
+    /// All but an update popup that the player may not close.
     void CloseAllPopups();
     /// Closed popups count until the end of their frame.
     bool HasOpenPopups() const;
@@ -117,6 +118,7 @@ private:
     void ShowReport(const QString& titleTerm, const QString& text);
 
     QQuickItem* _backGround = nullptr;
+    QPointer<QQuickItem> _requiredUpdate;
 };
 
 } // namespace UI::Popup

@@ -8,6 +8,8 @@
 #include "ui/localization/format/Numbers.h"
 #include "ui/localization/format/Times.h"
 #include "ui/shell/effects/SetAlphaAndFlowAnim.h"
+#include "ui/shell/navigation/BarButton.h"
+#include "ui/shell/navigation/ScreenSwitcher.h"
 #include "ui/shell/popups/frame/DefaultPopup.h"
 
 namespace UI::Popup {
@@ -53,6 +55,8 @@ void PopupManager::CreateEnergyHelpPopup() {
         ->SetText(
             Format("{0} {1} {2}", Term("misc.popups.energyHelp.info0"), minutes, Term("misc.popups.energyHelp.info1")));
     Engine::Find<Label>(popup, "Values")->SetText(Format("+1\n{0}", profile->maxenergycap()));
+    if (auto* switcher = Engine::TryFindOfType<ScreenSwitcher>())
+        Engine::Find<BarButton>(popup, "Button")->boundScreen = switcher->shopScreen;
 }
 
 void PopupManager::CreateReferrerInfoPopup() {

@@ -13,6 +13,7 @@
 #include "ui/shell/popups/rewards/NewLvlPopup.h"
 #include "ui/shell/popups/rewards/SeasonPassLevelUpReward.h"
 #include "ui/shell/popups/rewards/VictoryPopup.h"
+#include "ui/shell/widgets/flags/FlagController.h"
 
 namespace UI::Popup {
 
@@ -68,6 +69,11 @@ void PopupManager::CreateSeasonRewardPopup(const QString& title, int energy, int
         ->SetText(Format("{0}{1}    {2}{3}", energy, SpritesInText::Get(TxtSprite::Energy), gems,
                          SpritesInText::Get(TxtSprite::Gem)));
 
+    auto* flag = Engine::Find<FlagController>(popup, "Flag");
+    if (const Network::TeamPtr team = StateManager::Instance().GetPlayerTeam())
+        flag->Render(Engine::ToQt(team->region()));
+    else
+        Engine::SetActive(flag->Item(), false);
     Engine::Find<Label>(popup, "Team")->SetPlainText(StateManager::Instance().GetPlayerTeamName());
 
     Engine::Find<Button>(popup, "Claim")->OnClick.Subscribe(popup, [=] {

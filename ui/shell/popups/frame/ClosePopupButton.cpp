@@ -1,8 +1,8 @@
 #include "ui/shell/popups/frame/ClosePopupButton.h"
 
-#include "engine/Input.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Picture.h"
+#include "ui/shell/navigation/BackKey.h"
 #include "ui/shell/popups/PopupManager.h"
 #include "ui/shell/widgets/MenuSound.h"
 
@@ -29,7 +29,7 @@ void ClosePopupButton::FirstFrame() {
 }
 
 void ClosePopupButton::EveryFrame() {
-    if (Engine::Input::KeyDown(Qt::Key_B))
+    if (BackKeyPressed())
         Close();
 }
 

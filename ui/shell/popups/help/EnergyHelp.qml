@@ -6,7 +6,7 @@ import Pitchhaven.Shell
 
 HelpBubble {
     objectName: "EnergyHelperPopup"
-    pointsAt: 420
+    pointsAt: 380
 
     Row {
         anchors.horizontalCenter: parent.horizontalCenter
@@ -47,7 +47,7 @@ HelpBubble {
         icon: "shop"
         text: Terms.t("misc.popups.energyHelp.getMore")
 
-        BarButton {}
+        BarButton { selectable: false }
         ClosePopupButton {}
     }
 }

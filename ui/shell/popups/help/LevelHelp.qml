@@ -5,7 +5,7 @@ import Pitchhaven.Popups
 
 HelpBubble {
     objectName: "LevelHelperPopup"
-    pointsAt: 160
+    pointsAt: 140
 
     Row {
         anchors.horizontalCenter: parent.horizontalCenter

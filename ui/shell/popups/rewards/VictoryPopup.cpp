@@ -7,6 +7,7 @@
 #include "ui/localization/Terms.h"
 #include "ui/meta/shop/effects/NoAdAnim.h"
 #include "ui/meta/shop/effects/ShopEffect.h"
+#include "ui/shell/widgets/flags/FlagController.h"
 
 namespace UI::Popup {
 
@@ -63,9 +64,10 @@ void VictoryPopup::Render(const MatchResult& result, const std::optional<Proto::
     });
 }
 
-void VictoryPopup::RenderTeam(const QString& side, const QString& name, const QString&, bool own) {
+void VictoryPopup::RenderTeam(const QString& side, const QString& name, const QString& region, bool own) {
     Find<Label>(side + "/Team")->SetPlainText(name);
     Find<Label>(side + "/SubText")->SetColor(own ? kOwnColour : kOpponentColour);
+    Find<FlagController>(side + "/Flag")->Render(region);
 }
 
 void VictoryPopup::EnableDouble(bool isTrue) {

@@ -1,4 +1,5 @@
 import QtQuick
+import Pitchhaven.Engine
 import Pitchhaven.Kit
 import Pitchhaven.Localization
 import Pitchhaven.Popups
@@ -6,7 +7,13 @@ import Pitchhaven.Shell
 
 PopupContent {
     objectName: "Settings"
-    spacing: Theme.smallGap
+    spacing: Theme.gap
+
+    Picture {
+        width: parent.width
+        height: 220
+        source: Theme.art("logo")
+    }
 
     SectionHeader { text: Terms.t("misc.popups.settings.language") }
 
@@ -21,6 +28,22 @@ PopupContent {
     SoundSwitches { width: parent.width }
     SectionHeader { text: Terms.t("misc.popups.settings.support") }
     SupportLinks { width: parent.width }
+
+    LegalLink {
+        objectName: "TermsOfUse"
+        width: parent.width
+        height: Theme.iconSize
+        termId: "misc.termsOfUse"
+        type: TosAndPpLinksController.TermsOfUse
+    }
+
+    LegalLink {
+        objectName: "PrivacyPolicy"
+        width: parent.width
+        height: Theme.iconSize
+        termId: "misc.privacyPolicy"
+        type: TosAndPpLinksController.PrivacyPolicy
+    }
 
     PopupButton { objectName: "Credits"; tone: Theme.own; text: Terms.t("misc.popups.settings.credits") }
 }
