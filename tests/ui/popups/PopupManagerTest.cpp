@@ -113,6 +113,23 @@ TEST_F(PopupsTest, TheVersionGateComparesWithTheStoreAndTheMinimum) {
     EXPECT_NE(Engine::TryFindItem(Popups().Item(), "UpdatePopup"), nullptr);
 }
 
+TEST_F(PopupsTest, TheSettingsChangeTheLanguageOfEverythingInThem) {
+    StartGame();
+    Tap("SettingsButton");
+    FastForward(1);
+    Tap("Settings/Language");
+    FastForward(1);
+    Tap("DropdownList/Option1");
+    FastForward(1);
+    EXPECT_EQ(Text("PopupTitle"), "Einstellungen");
+    EXPECT_EQ(Text("Settings/PrivacyPolicy"), "Datenschutz");
+    Screenshot("popups-settings-German");
+
+    Key(Qt::Key_B, "b");
+    Step();
+    EXPECT_FALSE(Popups().HasOpenPopups());
+}
+
 class PopupLookTest : public PopupsTest, public testing::WithParamInterface<const char*> {};
 
 TEST_P(PopupLookTest, EveryPopupOpensWithAllItsTerms) {
@@ -161,7 +178,7 @@ TEST_P(PopupLookTest, EveryPopupOpensWithAllItsTerms) {
         EXPECT_EQ(OpenCount(), 1);
         Screenshot(QString("popups-%1-%2").arg(name, GetParam()));
         CloseAll();
-        Server().WithWorld([](Standin::World& world) { world.account.pendingRewards.clear(); });
+        DropPendingRewards();
     }
 }
 

@@ -22,6 +22,10 @@ protected:
         return Server().WithWorld([&](Standin::World& world) { return world.Grant(type, kEnergy, kGems, metadata); });
     }
 
+    void DropPendingRewards() {
+        Server().WithWorld([](Standin::World& world) { world.account.pendingRewards.clear(); });
+    }
+
     /// Runs until the next poll has brought a popup, and that has finished entering.
     void WaitForReward() {
         for (int step = 0; step < 40 && !Popups().HasOpenPopups(); ++step)

@@ -59,11 +59,6 @@ TEST_F(RewardsTest, EveryTypeGoesFromThePollToItsPopupAndIsClaimed) {
         {REFERRAL, {}, "ReferralsRewardPopup/SubTitle", "friend", "CollectButton"},
     };
     log.Expect("Unknown reward type was detected.");
-    // The live match must not end, and add its own reward, while the polls go by.
-    Server().WithWorld([](Standin::World& world) {
-        world.PlayOut(world.MyMatch());
-        world.account.pendingRewards.clear();
-    });
     StartGame();
 
     for (const auto& each : cases) {
@@ -76,6 +71,8 @@ TEST_F(RewardsTest, EveryTypeGoesFromThePollToItsPopupAndIsClaimed) {
         Tap(each.button);
         WaitUntil([&] { return !Popups().HasOpenPopups() && Claims() == 1; });
         EXPECT_EQ(Server().Requests<ClaimRewardRequest>("ClaimReward").at(0).rewardid(), reward.rewardid());
+        // A claim may bring further rewards, as the free level of the pass does.
+        DropPendingRewards();
     }
     EXPECT_THAT(AnalyticsEvents(), Contains("level_up level=31"));
     EXPECT_THAT(AnalyticsEvents(), Contains("claim_generic_reward gems=2 energy=15"));

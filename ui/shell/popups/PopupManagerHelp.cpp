@@ -27,6 +27,19 @@ mpz_class Experience(const std::string& text) {
     return Numbers::ParseBig(text).value_or(0);
 }
 
+/// Makes `button` act as the bottom bar's shop button. The tutorial's scene has no shop to lead to.
+void LeadToShop(BarButton& button) {
+    const auto* switcher = Engine::TryFindOfType<ScreenSwitcher>();
+    Engine::SetActive(button.Item(), switcher != nullptr);
+    if (!switcher)
+        return;
+    for (const BarButton* other : Engine::FindAllOfType<BarButton>()) {
+        if (other->boundScreen == switcher->shopScreen)
+            button.christmasHighlight = other->christmasHighlight;
+    }
+    button.boundScreen = switcher->shopScreen;
+}
+
 } // namespace
 
 void PopupManager::CreateLvlHelpPopup() {
@@ -55,8 +68,7 @@ void PopupManager::CreateEnergyHelpPopup() {
         ->SetText(
             Format("{0} {1} {2}", Term("misc.popups.energyHelp.info0"), minutes, Term("misc.popups.energyHelp.info1")));
     Engine::Find<Label>(popup, "Values")->SetText(Format("+1\n{0}", profile->maxenergycap()));
-    if (auto* switcher = Engine::TryFindOfType<ScreenSwitcher>())
-        Engine::Find<BarButton>(popup, "Button")->boundScreen = switcher->shopScreen;
+    LeadToShop(*Engine::Find<BarButton>(popup, "Button"));
 }
 
 void PopupManager::CreateReferrerInfoPopup() {

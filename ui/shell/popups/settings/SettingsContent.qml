@@ -6,6 +6,10 @@ import Pitchhaven.Popups
 import Pitchhaven.Shell
 
 PopupContent {
+    id: root
+
+    readonly property real half: (root.width - Theme.gap) / 2
+
     objectName: "Settings"
     spacing: Theme.gap
 
@@ -29,20 +33,24 @@ PopupContent {
     SectionHeader { text: Terms.t("misc.popups.settings.support") }
     SupportLinks { width: parent.width }
 
-    LegalLink {
-        objectName: "TermsOfUse"
-        width: parent.width
-        height: Theme.iconSize
-        termId: "misc.termsOfUse"
-        type: TosAndPpLinksController.TermsOfUse
-    }
+    Row {
+        spacing: Theme.gap
 
-    LegalLink {
-        objectName: "PrivacyPolicy"
-        width: parent.width
-        height: Theme.iconSize
-        termId: "misc.privacyPolicy"
-        type: TosAndPpLinksController.PrivacyPolicy
+        LegalLink {
+            objectName: "TermsOfUse"
+            width: root.half
+            height: Theme.touchSize
+            termId: "misc.termsOfUse"
+            type: TosAndPpLinksController.TermsOfUse
+        }
+
+        LegalLink {
+            objectName: "PrivacyPolicy"
+            width: root.half
+            height: Theme.touchSize
+            termId: "misc.privacyPolicy"
+            type: TosAndPpLinksController.PrivacyPolicy
+        }
     }
 
     PopupButton { objectName: "Credits"; tone: Theme.own; text: Terms.t("misc.popups.settings.credits") }
