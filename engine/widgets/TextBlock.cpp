@@ -17,6 +17,7 @@ namespace Engine {
 namespace {
 
 constexpr int kShapingSize = 100;
+constexpr double kTabStop = 0.65 * kShapingSize;
 constexpr double kUnboundedWidth = 1e6;
 constexpr qsizetype kKeptEdgeBytes = 8 * 1024 * 1024;
 
@@ -167,7 +168,7 @@ void TextBlock::AddParagraph(int start, int end) {
 
     QTextOption option(Qt::AlignLeft | Qt::AlignAbsolute);
     option.setUseDesignMetrics(true);
-    option.setTabStopDistance(kShapingSize);
+    option.setTabStopDistance(kTabStop);
     option.setTextDirection(_format.rightToLeft ? Qt::RightToLeft : Qt::LayoutDirectionAuto);
     option.setWrapMode(_format.keepWords ? QTextOption::WordWrap : QTextOption::WrapAtWordBoundaryOrAnywhere);
 

@@ -51,13 +51,25 @@ TEST_F(PopupsTest, AQuestionRunsOnlyTheAnswerGiven) {
     StartGame();
     for (const QString answer : {"Yes", "No", "CloseButton"}) {
         QString heard = "CloseButton";
-        Popups().QuestionPopup("Really?", [&] { heard = "Yes"; }, [&] { heard = "No"; }, false);
+        Popups().QuestionPopup(
+            "Really?", [&] { heard = "Yes"; }, [&] { heard = "No"; }, false);
         FastForward(1);
         Tap("DefaultPopup/" + answer);
         Step();
         EXPECT_EQ(heard, answer);
         EXPECT_FALSE(Popups().HasOpenPopups());
     }
+}
+
+TEST_F(PopupsTest, ATeamThatArrivesAfterItsPopupHasClosedIsDropped) {
+    StartGame();
+    Server().ClearCalls();
+    Popups().OtherTeamPopup("team-2", true, true);
+    Popups().CloseAllPopups();
+    Engine::Runtime::Current().Step(kFrameSeconds);
+    FastForward(1);
+    EXPECT_GE(Server().RequestCount("GetTeam"), 1);
+    EXPECT_FALSE(Popups().HasOpenPopups());
 }
 
 TEST_F(PopupsTest, TheHelpShowsTheProfileAndGoesAtATapBesideIt) {
@@ -89,8 +101,8 @@ TEST_F(PopupsTest, TheVersionGateComparesWithTheStoreAndTheMinimum) {
         const char* store;
         Gate gate;
     } cases[] = {
-        {"1.0.0", "1.0.0", Gate::None},        {"2.0.0", "1.0", Gate::None},   {"1.0", "1.0.0.0", Gate::Closeable},
-        {"1.0.0", "1.0.10", Gate::Closeable},  {"soon", "2.0.0", Gate::None},  {"1.1", "1.2", Gate::Locked},
+        {"1.0.0", "1.0.0", Gate::None},       {"2.0.0", "1.0", Gate::None},  {"1.0", "1.0.0.0", Gate::Closeable},
+        {"1.0.0", "1.0.10", Gate::Closeable}, {"soon", "2.0.0", Gate::None}, {"1.1", "1.2", Gate::Locked},
     };
     log.Expect("\"soon\" is not a version");
     for (const auto& each : cases) {
@@ -150,7 +162,8 @@ TEST_P(PopupLookTest, EveryPopupOpensWithAllItsTerms) {
         {"victory", reward(AFTER_MATCH, Result("12", "10"))},
         {"defeat", reward(AFTER_MATCH, Result("1", "3"))},
         {"season", reward(SEASON, {{"position", "2"}})},
-        {"world-cup", [] { Popups().CreateSeasonRewardPopup(UI::Term("misc.popups.worldCup.advance"), 250, 40, "", WORLD_CUP); }},
+        {"world-cup",
+         [] { Popups().CreateSeasonRewardPopup(UI::Term("misc.popups.worldCup.advance"), 250, 40, "", WORLD_CUP); }},
         {"referral", reward(REFERRAL, {})},
         {"error", [] { Popups().CreateErrorPopup(UI::Term("misc.popups.error.adVideo")); }},
         {"info", [] { Popups().CreateInfoBox(UI::Term("misc.popups.lvlHelp.text")); }},
@@ -162,8 +175,17 @@ TEST_P(PopupLookTest, EveryPopupOpensWithAllItsTerms) {
         {"energy-help", [] { Popups().CreateEnergyHelpPopup(); }},
         {"referrer-info", [] { Popups().CreateReferrerInfoPopup(); }},
         {"settings", [] { Popups().CreateSettingsPopup(); }},
-        {"credits", [this] { Popups().CreateCreditsPopup(); FastForward(6); }},
+        {"credits",
+         [this] {
+             Popups().CreateCreditsPopup();
+             FastForward(6);
+         }},
         {"splash", [] { Popups().ShowTeamPlayersInfo(); }},
+        {"create-team", [] { Popups().CreateTeamPopup(); }},
+        {"other-team", [] { Popups().OtherTeamPopup("team-2", true, false); }},
+        {"donate", [] { Popups().CreateDonateTeamCoinsPopup(); }},
+        {"profile-edit", [] { Popups().CreateProfileEditPopup(); }},
+        {"redeem", [] { Popups().CreateReferralsRewardRedeemPopup(); }},
         {"spin-pool", [] { Popups().PoolDebugPopup(); }},
     };
     log.Allow("Info box text height");

@@ -40,9 +40,14 @@ protected:
 
     /// The own team is at home.
     static Metadata Result(const std::string& homeScore, const std::string& awayScore) {
-        return {{"homeTeamId", "team-1"},  {"homeTeamName", "Harbor Comets"}, {"awayTeamName", "<b>North Owls"},
-                {"homeRegion", "BRA"},     {"awayRegion", "SWE"},             {"homeTeamScore", homeScore},
-                {"awayTeamScore", awayScore}, {"bricks", "40"}};
+        return {{"homeTeamId", "team-1"},
+                {"homeTeamName", "Harbor Comets"},
+                {"awayTeamName", "<b>North Owls"},
+                {"homeRegion", "BRA"},
+                {"awayRegion", "SWE"},
+                {"homeTeamScore", homeScore},
+                {"awayTeamScore", awayScore},
+                {"bricks", "40"}};
     }
 };
 

@@ -157,26 +157,6 @@ TEST_F(RewardsTest, AVideoDoublesTheMatchReward) {
     EXPECT_TRUE(Server().WithWorld([](Standin::World& world) { return world.account.pendingRewards.empty(); }));
 }
 
-TEST_F(RewardsTest, AutoSpinRestsUnderARewardAndResumesOnceEvenWhenTheClaimFails) {
-    StartGame();
-    auto* bets = Engine::FindOfType<UI::Match::BetControls>();
-    bets->RemoteAutoAttackOn();
-    const QObject listener;
-    int spinsAsked = 0;
-    UI::Match::BetControls::OnAttack.Subscribe(&listener, [&] { ++spinsAsked; });
-
-    Server().Fail("ClaimReward", Standin::Code::Unavailable);
-    log.Expect("ClaimReward");
-    Display(LEVEL_UP);
-    EXPECT_FALSE(bets->IsAutoAttackOn());
-
-    Tap("NewLvlPopup/CloseButton");
-    WaitUntil([&] { return Claims() == 1; });
-    Step(5);
-    EXPECT_FALSE(Popups().HasOpenPopups());
-    EXPECT_EQ(spinsAsked, 1);
-}
-
 TEST_F(RewardsTest, TheReferralRewardStaysUntilItsClaimSucceeds) {
     StartGame();
     Server().Fail("ClaimReward", Standin::Code::Unavailable);

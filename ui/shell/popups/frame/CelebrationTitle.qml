@@ -1,6 +1,5 @@
 import QtQuick
 import Pitchhaven.Kit
-import Pitchhaven.Popups
 
 Headline {
     width: parent?.width ?? 0

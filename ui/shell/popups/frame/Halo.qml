@@ -1,7 +1,6 @@
 import QtQuick
 import Pitchhaven.Engine
 import Pitchhaven.Kit
-import Pitchhaven.Popups
 
 // A soft light behind whatever it stands in.
 Picture {

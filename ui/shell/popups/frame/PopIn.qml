@@ -1,6 +1,5 @@
 import QtQuick
 import Pitchhaven.Kit
-import Pitchhaven.Popups
 
 // Springs `item` up to its size whenever its popup comes to the top.
 SequentialAnimation {

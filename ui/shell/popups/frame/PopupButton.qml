@@ -1,6 +1,5 @@
 import QtQuick
 import Pitchhaven.Kit
-import Pitchhaven.Popups
 
 // The main button, in the middle of a popup's column.
 GameButton {

@@ -1,6 +1,5 @@
 import QtQuick
 import Pitchhaven.Kit
-import Pitchhaven.Popups
 
 // The root of a generic popup's content: a column as wide as the frame allows. The frame follows its height.
 Column {

@@ -1,6 +1,5 @@
 import QtQuick
 import Pitchhaven.Kit
-import Pitchhaven.Popups
 
 // A centred paragraph across a popup's column.
 Body {

@@ -1,6 +1,5 @@
 import QtQuick
 import Pitchhaven.Kit
-import Pitchhaven.Popups
 
 // The hollow across a popup in which its prize lies.
 Well {
