@@ -53,6 +53,8 @@ Rectangle {
             Item {
                 id: xpBar
 
+                readonly property real span: xpBar.width - xpBar.height
+
                 objectName: "xpBar"
                 anchors.fill: level.well
                 anchors.margins: root.fillInset
@@ -62,7 +64,7 @@ Rectangle {
                     barMiddle: xpMiddle
                     barEnd: xpEnd
                     barValues: levelText
-                    maxBarWidth: xpBar.width - xpMiddle.x - xpBar.height / 2
+                    maxBarWidth: xpBar.span
                     speed: 600
                 }
 
@@ -98,6 +100,12 @@ Rectangle {
                 }
             }
 
+            Amount {
+                objectName: "xpShare"
+                counter: level
+                text: Math.floor(100 * xpMiddle.width / xpBar.span + 0.01) + "%"
+            }
+
             Headline {
                 id: levelText
 
@@ -128,6 +136,7 @@ Rectangle {
                 anchors.fill: energy.well
                 inset: root.fillInset
                 color: Theme.clear
+                tone: Theme.confirm
 
                 BarAnimation {
                     barMiddle: energyBar.fill

@@ -3,14 +3,8 @@ import Pitchhaven.Kit
 import Pitchhaven.Shell
 
 Icon {
-    id: root
-
     source: Theme.art("ball")
     size: Theme.touchSize
 
-    SpriteFade {
-        spriteRenderers: [root]
-        fadeTime: Theme.normal / 1000
-        rotationSpeed: -240
-    }
+    SpriteFade { rotationSpeed: -240 }
 }

@@ -5,19 +5,18 @@
 #include "ui/match/floorlist/MatchInningTab.h"
 #include "ui/match/hub/MatchButton.h"
 #include "ui/meta/league/CompetitionTab.h"
-#include "ui/meta/team/chat/Chat.h"
+#include "ui/meta/team/search/JoinableTeam.h"
+#include "ui/shell/navigation/BackButtonToLastSubScreen.h"
 #include "ui/shell/navigation/BarButton.h"
 #include "ui/shell/navigation/ScreenSwitcher.h"
+#include "ui/shell/popups/PopupManager.h"
 
 namespace {
 
-using testing::Contains;
 using testing::ElementsAre;
 
 class NavigationTest : public Testing::GameTest {
 protected:
-    NavigationTest() { log.Allow("CurrentViewedInning"); }
-
     /// Every page that the player can see; exactly one, as a rule.
     static QString Page() {
         QStringList names;
@@ -35,6 +34,10 @@ protected:
                 names.append(button->Name());
         }
         return names.join('+');
+    }
+
+    void AwaitNoPopups() {
+        WaitUntil([] { return !UI::Popup::PopupManager::Instance().HasOpenPopups(); });
     }
 
     /// Asks for the live match as its tile does.
@@ -71,8 +74,7 @@ TEST_P(ShellTourTest, LeadsThroughBarsTabsAndBackToTheQuitQuestion) {
         EXPECT_EQ(Page(), page);
         EXPECT_EQ(SelectedBarButton(), button);
     }
-    WaitGone("PopupLayer/TeamPlayersInfo");
-    Wait(3);
+    AwaitNoPopups();
 
     Tap("StadiumTab");
     Tap("ChatTab");
@@ -84,17 +86,175 @@ TEST_P(ShellTourTest, LeadsThroughBarsTabsAndBackToTheQuitQuestion) {
     EXPECT_EQ(Page(), "StadiumSubScreen");
     Key(Qt::Key_B);
     EXPECT_EQ(Page(), "TeamSubScreen");
-    Wait(3);
+    AwaitNoPopups();
 
     Key(Qt::Key_B);
     WaitShown("PopupLayer/yes");
     Key(Qt::Key_B);
-    WaitGone("PopupLayer/yes");
+    AwaitNoPopups();
     Key(Qt::Key_B);
     Wait(0.5);
     Tap("PopupLayer/yes");
     EXPECT_TRUE(Engine::Runtime::Current().IsQuitting());
 }
 IN_EVERY_EDITION(ShellTourTest);
+
+TEST_F(NavigationTest, AMatchOpenedFromTheLeagueLeadsBackThere) {
+    StartGame();
+    Tap("BottomBar/LeagueButton");
+    EXPECT_FALSE(Shown("CompetitionsSubScreen/BackButton"));
+    UI::Meta::CompetitionTab::onCompetitionTabClick.Raise(Get<UI::SubScreen>("TableSubScreen"));
+    Tap("LeagueScreen/MatchesTab");
+    Wait(0.5);
+    Screenshot("shell-league");
+
+    OpenMatch();
+    EXPECT_EQ(Page(), "MatchSubScreen");
+    EXPECT_EQ(SelectedBarButton(), "LeagueButton");
+    Tap("MatchSubScreen/BackButton");
+    EXPECT_EQ(Page(), "LeagueMatchesSubScreen");
+
+    // A bound button leaves an entry alone that is not its destination.
+    Tap("LeagueScreen/BackButton");
+    EXPECT_EQ(Page(), "CompetitionsSubScreen");
+    Key(Qt::Key_B);
+    EXPECT_EQ(Page(), "TableSubScreen");
+}
+
+TEST_F(NavigationTest, TheFloorsBackButtonSlidesAndConsumesItsOwnEntry) {
+    StartGame();
+    OpenMatch();
+    State().InningSelected(Engine::ToQt(State().GetCurrentSubscriptionMatchState()->floors(0).floorid()));
+    UI::Match::MatchInningTab::OnFloorOpen.Raise(Get<UI::SubScreen>("InningSubScreen"));
+    Wait(0.5);
+
+    QQuickItem* back = Get("InningSubScreen/BackButton");
+    Drag(back, {0, -back->y() - 100});
+    EXPECT_EQ(Page(), "InningSubScreen");
+    EXPECT_DOUBLE_EQ(back->y(), 0);
+
+    Tap(back);
+    EXPECT_EQ(Page(), "MatchSubScreen");
+    Key(Qt::Key_B);
+    EXPECT_EQ(Page(), "MatchesSubScreen");
+}
+
+TEST_F(NavigationTest, HomeReopensAtItsLastPageAboveItsDefaultOne) {
+    StartGame();
+    OpenMatch();
+    Tap("BottomBar/ShopButton");
+    Tap("BottomBar/HomeButton");
+    EXPECT_EQ(Page(), "MatchSubScreen");
+
+    QObject listener;
+    int shows = 0;
+    UI::SubScreen::OnSubScreenShow.Subscribe(&listener, [&] { ++shows; });
+    UI::LocalizationManager::Instance().SetLanguage("Arabic");
+    UI::LocalizationManager::Instance().RenderCurrentlySetLanguage();
+    Wait(0.5);
+    EXPECT_EQ(shows, 1);
+    EXPECT_EQ(Text("BottomBar/ShopButton"), "المتجر");
+    Screenshot("shell-arabic");
+
+    Tap("MatchSubScreen/BackButton");
+    EXPECT_EQ(Page(), "MatchesSubScreen");
+    EXPECT_FALSE(UI::BackButtonToLastSubScreen::LastBackItem.IsValid());
+}
+
+TEST_F(NavigationTest, ABarButtonClicksMovesTheHighlightAndSoundsItsScreen) {
+    StartGame();
+    QObject listener;
+    QStringList sounds;
+    Engine::AudioSource::OnPlayed.Subscribe(&listener, [&](const QUrl& clip, double) { sounds << clip.fileName(); });
+    State().CurrentViewedPlayer = "user-2";
+
+    Tap("BottomBar/ShopButton");
+    EXPECT_THAT(sounds, ElementsAre("click.wav"));
+    EXPECT_DOUBLE_EQ(Get<Engine::RectTransform>("ChristmasHighlight")->AnchoredX(), -454.7);
+    Wait(0.4);
+    EXPECT_EQ(sounds.size(), 2);
+
+    Tap("BottomBar/ProfileButton");
+    Wait(0.4);
+    EXPECT_EQ(sounds.size(), 3);
+    EXPECT_EQ(State().CurrentViewedPlayer, "");
+}
+
+TEST_F(NavigationTest, LeavingTheTeamEndsOnTheTeamSelectionOrBackOnTheScreen) {
+    StartGame();
+    Tap("BottomBar/TeamButton");
+    AwaitNoPopups();
+
+    log.Expect("LeaveMyTeam error");
+    Server().Fail("LeaveMyTeam", Standin::Code::Internal);
+    State().LeaveMyTeam();
+    EXPECT_EQ(Page(), "");
+    EXPECT_TRUE(Shown("RealLoadingScreen"));
+    Screenshot("shell-overlay");
+    WaitGone("RealLoadingScreen");
+    EXPECT_EQ(Page(), "TeamSubScreen");
+
+    State().LeaveMyTeam();
+    WaitShown("SelectTeamSubScreen");
+    Tap("BottomBar/ShopButton");
+    EXPECT_EQ(Page(), "ShopSubScreen");
+    Tap("BottomBar/LeagueButton");
+    EXPECT_EQ(Page(), "SelectTeamSubScreen");
+    EXPECT_EQ(SelectedBarButton(), "");
+
+    UI::Meta::JoinableTeam::TeamJoinStarted.Raise();
+    EXPECT_TRUE(Shown("RealLoadingScreen"));
+    State().JoinTeam("team-1");
+    WaitShown("MatchesSubScreen");
+    EXPECT_FALSE(Shown("RealLoadingScreen"));
+}
+
+TEST_F(NavigationTest, AShowHandlerThatThrowsBlocksNothing) {
+    StartGame();
+    QObject listener;
+    int successes = 0;
+    UI::SubScreen::OnSubScreenShownSuccessfully.Subscribe(&listener, [&] { ++successes; });
+    const auto fail = [] { throw std::runtime_error("handler failed"); };
+    log.Expect("handler failed");
+    {
+        QObject faulty;
+        UI::SubScreen::OnSubScreenShow.Subscribe(&faulty, fail);
+        Tap("TeamRankingsTab");
+    }
+    EXPECT_EQ(successes, 0);
+    Tap("HomeScreen/MatchesTab");
+    EXPECT_EQ(Page(), "MatchesSubScreen");
+
+    UI::Screen::OnScreenShow.Subscribe(&listener, fail);
+    Tap("BottomBar/ShopButton");
+    EXPECT_FALSE(Shown("ShopScreen/LoadingOverlay"));
+}
+
+TEST_F(NavigationTest, TheDeveloperScreenOpensOnlyInADeveloperBuild) {
+    StartGame();
+    Key(Qt::Key_D);
+    EXPECT_EQ(Page(), "MatchesSubScreen");
+
+    State().isDeveloperBuild = true;
+    for (int tap = 1; tap < 10; ++tap)
+        Tap("TopBar/Gloves");
+    EXPECT_EQ(Page(), "MatchesSubScreen");
+    Tap("TopBar/Gloves");
+    EXPECT_EQ(Page(), "DeveloperSubScreen");
+
+    Key(Qt::Key_L);
+    EXPECT_TRUE(Shown("RealLoadingScreen"));
+}
+
+TEST_F(NavigationTest, TheBarsKeepClearOfANotch) {
+    Prepare();
+    auto& runtime = Engine::Runtime::Current();
+    const QSizeF screen = runtime.ScreenSize();
+    runtime.SetSafeArea({0, 50, screen.width(), screen.height() - 90});
+    StartGame();
+    Screenshot("shell-notch");
+    EXPECT_NEAR(Get("TopBar")->mapToScene({0, 0}).y(), 40, 0.01);
+    EXPECT_NEAR(Get("BottomBar")->mapToScene({0, Get("BottomBar")->height()}).y(), screen.height() - 50, 0.01);
+}
 
 } // namespace
