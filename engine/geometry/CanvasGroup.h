@@ -6,7 +6,7 @@ namespace Engine {
 
 /// Fades an object and switches its input while it stays active. The state is the item's own `opacity` and
 /// `enabled`, which is also how a template sets how it starts.
-class CanvasGroup : public Component {
+class CanvasGroup : public Engine::Component {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(double alpha READ Alpha WRITE SetAlpha)

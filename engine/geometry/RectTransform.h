@@ -10,7 +10,7 @@ namespace Engine {
 /// the object, from the bottom-left corner. The item must not be placed by Qt's anchors or a layout as well.
 ///
 /// Without a `sizeDelta` (or offsets) the item keeps its own width and height.
-class RectTransform : public Component {
+class RectTransform : public Engine::Component {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QPointF anchorMin READ AnchorMin WRITE SetAnchorMin NOTIFY changed)

@@ -17,7 +17,7 @@ namespace Engine {
 ///     }
 ///
 /// An unknown name throws `MissingObject`.
-class Animator : public Component {
+class Animator : public Engine::Component {
     Q_OBJECT
     QML_ELEMENT
     Q_CLASSINFO("DefaultProperty", "animations")

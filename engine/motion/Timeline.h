@@ -5,7 +5,7 @@
 namespace Engine {
 
 /// Plays the one QML animation inside it. A `ScriptAction` in that animation is a signal on the timeline.
-class Timeline : public Component {
+class Timeline : public Engine::Component {
     Q_OBJECT
     QML_ELEMENT
     Q_CLASSINFO("DefaultProperty", "animation")

@@ -5,7 +5,7 @@
 namespace Engine {
 
 /// Marks an object for `FindByTag`.
-class Tag : public Component {
+class Tag : public Engine::Component {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString name MEMBER name)

@@ -37,12 +37,13 @@ Item {
 
         objectName: "ChristmasHighlight"
         width: Theme.iconSize
-        height: Theme.smallGap
+        height: Theme.panelLip
         radius: height / 2
 
         RectTransform {
             anchorMin: Qt.point(0.5, 0)
             anchorMax: Qt.point(0.5, 0)
+            pivot: Qt.point(0.5, 0)
             anchoredX: root.buttonWidth / 2
         }
 

@@ -31,6 +31,8 @@ Item {
         anchors.centerIn: parent
         width: root.width - 2 * (Theme.margin + Theme.touchSize + Theme.gap)
         height: root.height - Theme.gap
+        tone: Theme.accentPanel
+        fontSize: Theme.buttonSize
         labelName: "PageTitle"
         text: root.titleKey ? Terms.t(root.titleKey) : ""
         visible: root.titleKey !== ""

@@ -43,7 +43,10 @@ protected:
     }
 
     static QString FlagOf(const QString& code) {
-        return State().CountryDatabase().FindByCode(code, App::CountryDatabase::FallbackValue::Null)->RoundFlag.fileName();
+        return State()
+            .CountryDatabase()
+            .FindByCode(code, App::CountryDatabase::FallbackValue::Null)
+            ->RoundFlag.fileName();
     }
 
     UI::FlagController* flag = nullptr;
