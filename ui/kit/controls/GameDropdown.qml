@@ -43,6 +43,7 @@ Dropdown {
         x: root.width - width - Theme.gap
         name: "chevron-down"
         size: Theme.smallIconSize
+        color: root.pressed ? Theme.gold : Theme.text
         rotation: root.open ? 180 : 0
         opacity: root.interactable ? 1 : 0
 
