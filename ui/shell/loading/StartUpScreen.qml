@@ -12,7 +12,16 @@ Item {
 
     TitleArt {}
 
+    Well {
+        anchors.fill: notice
+        anchors.margins: -Theme.smallGap
+        color: Theme.deepWell
+        visible: notice.text !== ""
+    }
+
     Headline {
+        id: notice
+
         objectName: "Notice"
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: bar.top
