@@ -1,4 +1,5 @@
 import QtQuick
+import Pitchhaven.Kit
 import Pitchhaven.Shell
 
 ScreenPage {
@@ -8,4 +9,10 @@ ScreenPage {
 
     objectName: "GiftSubScreen"
     header: PageHeader { titleKey: "game.pages.gifts"; backTo: root.inningSubScreen }
+
+    GiftInbox {
+        anchors.fill: parent
+        anchors.leftMargin: Theme.margin
+        anchors.rightMargin: Theme.margin
+    }
 }

@@ -1,6 +1,7 @@
 #include "ui/shell/navigation/BoundBackButton.h"
 
 #include "engine/widgets/Button.h"
+#include "ui/match/emoji/EmojiPicker.h"
 #include "ui/shell/widgets/MenuSound.h"
 
 namespace UI {
@@ -11,6 +12,8 @@ void BoundBackButton::Created() {
 
 void BoundBackButton::OnClick() {
     OnBackClicked.Raise(boundSubScreen);
+    if (auto* emojiPicker = Engine::TryFindOfType<Match::EmojiPicker>())
+        emojiPicker->CleanEmojis();
     Engine::FindOfType<App::AudioManager>()->EffectsSource().Stop();
     if (playClickSound)
         PlayMenuSound();

@@ -1,0 +1,129 @@
+import QtQuick
+import Pitchhaven.Engine
+import Pitchhaven.Kit
+
+// A figure that stands with its feet at (footX, footY) of its parent.
+Item {
+    id: root
+
+    required property bool home
+    required property real footX
+    required property real footY
+    readonly property string colour: root.home ? "blue" : "red"
+    readonly property int facing: root.home ? 1 : -1
+    readonly property bool shown: Presence.shown
+    readonly property real bodyHeight: 160
+    property real breath
+    property real leap: 0
+
+    x: root.footX - root.width / 2
+    y: root.footY - root.height
+    width: 160
+    height: root.bodyHeight
+    transformOrigin: Item.Bottom
+
+    SequentialAnimation on breath {
+        running: root.shown
+        loops: Animation.Infinite
+
+        // Each figure at a pace of its own.
+        NumberAnimation { to: 1; duration: 2 * Theme.normal + Math.abs(root.footX + root.footY) % 200; easing.type: Easing.InOutSine }
+        NumberAnimation { to: 0; duration: 2 * Theme.normal; easing.type: Easing.InOutSine }
+    }
+
+    SequentialAnimation {
+        id: cheer
+
+        NumberAnimation { target: root; property: "leap"; to: 1; duration: Theme.quick; easing.type: Easing.OutQuad }
+        NumberAnimation { target: root; property: "leap"; to: 0; duration: 3 * Theme.quick; easing.type: Easing.OutBounce }
+    }
+
+    Picture {
+        objectName: "bg"
+        y: root.height - 38
+        width: root.width
+        height: 60
+        source: `art/smudge-${root.colour}.svg`
+        scale: 1 - 0.2 * root.leap
+    }
+
+    Item {
+        y: -30 * root.leap
+        width: root.width
+        height: root.height
+        transform: Scale { origin.y: root.height; yScale: 1 - 0.035 * root.breath }
+
+        Picture {
+            objectName: "body"
+            anchors.fill: parent
+            source: `art/${Theme.edition}-${root.colour}.svg`
+            transform: Scale { origin.x: root.width / 2; xScale: root.facing }
+        }
+
+        Headline {
+            objectName: "jersey"
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 73
+            width: 58
+            height: 46
+            fontSize: Theme.bodySize
+            minimumScale: 0.4
+        }
+
+        Icon {
+            objectName: "captain"
+            x: (root.width - width) / 2 - 46 * root.facing
+            y: 58
+            name: "captain"
+            size: 46
+            visible: false
+        }
+    }
+
+    Headline {
+        objectName: "name"
+        y: -height + 6
+        width: root.width
+        fontSize: Theme.captionSize
+        minimumScale: 0.75
+    }
+
+    Well {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: root.height + 2
+        width: Math.max(76, power.implicitWidth + Theme.gap)
+        height: 42
+        color: Theme.deepWell
+        scale: 1 + 0.25 * root.leap
+
+        Body {
+            id: power
+
+            objectName: "power"
+            anchors.centerIn: parent
+            fontSize: Theme.captionSize
+            weight: Font.Bold
+            color: Theme.gold
+            onTextChanged: if (root.shown) cheer.restart()
+        }
+    }
+
+    Picture {
+        objectName: "ball"
+        x: (root.width - width) / 2 + (58 + 8 * root.breath) * root.facing
+        y: root.height - height - Theme.byEdition(14, 0, 0) * root.breath
+        width: 54
+        height: width
+        source: Theme.art("ball")
+        rotation: Theme.byEdition(60, 0, 0) * root.breath * root.facing
+        visible: false
+    }
+
+    Picture {
+        objectName: "emoji"
+        x: (root.width - width) / 2 + 58 * root.facing
+        y: 4 - 6 * root.breath
+        width: 76
+        height: width
+    }
+}

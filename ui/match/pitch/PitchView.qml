@@ -1,0 +1,71 @@
+import QtQuick
+import Pitchhaven.Engine
+import Pitchhaven.Kit
+import Pitchhaven.Pitch
+
+// The edition's ground with the players on it. Play drifts after `separator`, and the view pans after the play.
+Item {
+    id: root
+
+    required property Item separator
+    readonly property real pan: 36
+    // A taller screen brings the players closer.
+    readonly property real zoom: Math.min(1.2, Math.max(1, root.height / 800))
+
+    clip: true
+
+    Picture {
+        width: Math.max(root.width + 2 * root.pan, root.height * 1.3)
+        height: root.height
+        source: Theme.art("field")
+        aspect: Picture.Stretch
+
+        RectTransform { id: ground }
+    }
+
+    // Cameras flashing in the stands.
+    Sparkles {
+        width: root.width
+        height: root.height * 0.16
+        rate: 3
+    }
+
+    Item {
+        id: pitch
+
+        readonly property real centre: pitch.width / 2
+
+        objectName: "ProgressPlayerVis"
+        width: 620
+        height: root.height * 0.62
+
+        RectTransform { anchorMin: Qt.point(0.5, 0.39); anchorMax: Qt.point(0.5, 0.39) }
+
+        PlaygroundPlayersMovement {
+            progressbarSeparator: root.separator
+            movementScale: 0.1
+            pitchBackground: ground
+            leftSideValue: -root.pan
+            rightSideValue: root.pan
+            textPrefab: Component { PowerPopout {} }
+        }
+
+        PitchPlayer { objectName: "BluePlayer3"; home: true; footX: pitch.centre - 285; footY: pitch.height * 0.25; scale: 0.84 * root.zoom }
+        PitchPlayer { objectName: "RedPlayer3"; home: false; footX: pitch.centre + 285; footY: pitch.height * 0.25; scale: 0.84 * root.zoom }
+        PitchPlayer { objectName: "BluePlayer1"; home: true; footX: pitch.centre - 108; footY: pitch.height * 0.35; scale: root.zoom }
+        PitchPlayer { objectName: "RedPlayer1"; home: false; footX: pitch.centre + 108; footY: pitch.height * 0.35; scale: root.zoom }
+        PitchPlayer { objectName: "BluePlayer4"; home: true; footX: pitch.centre - 265; footY: pitch.height * 0.82; scale: 0.84 * root.zoom }
+        PitchPlayer { objectName: "RedPlayer4"; home: false; footX: pitch.centre + 265; footY: pitch.height * 0.82; scale: 0.84 * root.zoom }
+        PitchPlayer { objectName: "BluePlayer2"; home: true; footX: pitch.centre - 108; footY: pitch.height * 0.96; scale: root.zoom }
+        PitchPlayer { objectName: "RedPlayer2"; home: false; footX: pitch.centre + 108; footY: pitch.height * 0.96; scale: root.zoom }
+    }
+
+    Rectangle {
+        width: root.width
+        height: Theme.largeGap
+        gradient: Gradient {
+            GradientStop { position: 0; color: Theme.dim }
+            GradientStop { position: 1; color: Theme.faded(Theme.ink, 0) }
+        }
+    }
+}

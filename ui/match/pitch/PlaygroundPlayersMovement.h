@@ -1,0 +1,71 @@
+#pragma once
+
+#include "engine/geometry/RectTransform.h"
+#include "ui/match/pitch/PitchFigure.h"
+
+namespace UI::Match {
+
+/// The players of a floor as figures on the pitch, home on the left. The floor screen fills it.
+class PlaygroundPlayersMovement : public Engine::Component {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(int numberOfPairs MEMBER NumberOfPairs)
+    Q_PROPERTY(QQuickItem* progressbarSeparator MEMBER _progressbarSeparator)
+    Q_PROPERTY(double movementScale MEMBER _movementScale)
+    Q_PROPERTY(QQmlComponent* textPrefab MEMBER _textPrefab)
+    Q_PROPERTY(Engine::RectTransform* pitchBackground MEMBER _pitchBackground)
+    Q_PROPERTY(double leftSideValue MEMBER _leftSideValue)
+    Q_PROPERTY(double rightSideValue MEMBER _rightSideValue)
+
+public:
+    /// The slots after the owners' are for assisting players.
+    static constexpr int kOwnerSlots = 2;
+
+    /// The screen is too wide for the pitch, which has hidden itself.
+    static inline Engine::Event<> NonAvailable;
+    /// True once any pitch has run its first frame.
+    static inline bool ShowAsistTable = false;
+
+    /// Figures per side.
+    int NumberOfPairs = 4;
+    bool isLeftSideWinning = false;
+
+    const PitchFigure& Figure(int player, bool forHome) const;
+
+    /// Switched, the home figures are red and the away figures blue.
+    bool SwitchPlayerColors() const { return _switchPlayerColors; }
+    void SetSwitchPlayerColors(bool switched);
+
+    void SetPower(int player, bool forHome, int power, bool isCaptain, bool activate);
+    void ResetExtraPlayers();
+    /// Gives the ball to the stronger owner of the leading side.
+    void CalculateBalls();
+    /// Pops a side's gain up on its half, as the delayed render shows it.
+    void PopoutPower(bool forHome, qint64 power);
+
+private:
+    void Created() override;
+    void FirstFrame() override;
+    void EveryFrame() override;
+
+    void FollowSeparator();
+    void SlideBackground();
+    void ShowPopout(bool forHome, qint64 power);
+
+    QQuickItem* _progressbarSeparator = nullptr;
+    double _movementScale = 1;
+    QQmlComponent* _textPrefab = nullptr;
+    Engine::RectTransform* _pitchBackground = nullptr;
+    double _leftSideValue = 0;
+    double _rightSideValue = 0;
+
+    Engine::RectTransform* _rt = nullptr;
+    std::vector<PitchFigure> _leftPlayers;
+    std::vector<PitchFigure> _rightPlayers;
+    PitchFigure::Colours _blue;
+    PitchFigure::Colours _red;
+    bool _hasBall = false;
+    bool _switchPlayerColors = false;
+};
+
+} // namespace UI::Match

@@ -1,0 +1,15 @@
+import QtQuick
+import Pitchhaven.Kit
+import Pitchhaven.Localization
+import Pitchhaven.Shell
+
+ScrollList {
+    topPadding: Theme.gap
+    contentData: GiftList {
+        tabPrefab: Component { GiftRow {} }
+        emptyPrefab: Component { NoGifts {} }
+    }
+    // Once the last row has been claimed.
+    emptyIcon: "gift"
+    emptyText: Terms.t("game.homeScreen.giftsSubScreen.allClaimed")
+}

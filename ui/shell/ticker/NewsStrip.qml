@@ -1,0 +1,22 @@
+import QtQuick
+import Pitchhaven.Engine
+import Pitchhaven.Kit
+import Pitchhaven.Shell
+
+Item {
+    id: root
+
+    readonly property real widestText: 1600
+
+    height: root.parent?.height ?? 0
+
+    RectTransform {}
+    TextMove {}
+
+    // The strip's width is an estimate, so the text may overhang it.
+    Headline {
+        anchors.centerIn: parent
+        width: Math.min(implicitWidth, root.widestText)
+        fontSize: Theme.titleSize
+    }
+}
