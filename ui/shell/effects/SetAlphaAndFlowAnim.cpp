@@ -28,6 +28,11 @@ void SetAlphaAndFlowAnim::StartAnim() {
     RestartRoutine(_run, Animator());
 }
 
+void SetAlphaAndFlowAnim::StopAnim() {
+    _run.Stop();
+    animating = _animationPending = false;
+}
+
 Engine::Routine SetAlphaAndFlowAnim::Animator() {
     constexpr double kRoundingSlack = 1e-6;
     const double stepSeconds = 1 / animFPS;

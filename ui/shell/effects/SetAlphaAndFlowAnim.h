@@ -37,6 +37,8 @@ public:
 
     /// On an inactive object, the run starts when the object is next activated.
     void StartAnim();
+    /// Ends the run where it is, without `onAnimationEnd`.
+    void StopAnim();
     static void SetAlphaForAllChildren(QQuickItem* item, double alpha) { item->setOpacity(alpha); }
 
 private:
