@@ -147,6 +147,7 @@ Engine::Routine CardAnimator::Do3Anim(bool onlyOneStep, double delay, bool shot)
         co_return;
 
     co_await Engine::Seconds(FlowSeconds(0));
+    Engine::Instantiate(_tripleCaption, Item());
     co_await ReturnCards(FlowSeconds(1) + kGatheredHold);
 }
 

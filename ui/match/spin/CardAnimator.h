@@ -24,6 +24,8 @@ class CardAnimator : public Engine::Component {
     Q_PROPERTY(QUrl cardBack MEMBER _cardBack)
     /// A picture for each `CardValue`, by its name: a symbol, or for the jackpot's pieces a whole card.
     Q_PROPERTY(QVariantMap sprites MEMBER _sprites)
+    /// Floats up from a gathered triple and destroys itself.
+    Q_PROPERTY(QQmlComponent* tripleCaption MEMBER _tripleCaption)
 
 public:
     /// The reveal, or the minigame after it, is over and the cards are face down.
@@ -65,6 +67,7 @@ private:
     QUrl _cardBack;
     QUrl _faceDown;
     QVariantMap _sprites;
+    QQmlComponent* _tripleCaption = nullptr;
     bool _animating3cards = false;
 };
 

@@ -119,7 +119,7 @@ void RewardEffects::AnimateGift(Proto::Gift::GiftType type) {
     case Proto::Gift::POWER:
     case Proto::Gift::BOOST_POWER:
         StartRoutine(InstantiateAndAnimate(Target::ProgressBar, Gift::Power));
-        Engine::Log::Info("Power anima at time {0}", Engine::WallClock::UtcNow().toLocalTime().toString(Qt::ISODate));
+        Engine::Log::Info("Power anima at time {0}", Engine::WallClock::Now().toLocalTime().toString(Qt::ISODate));
         break;
     case Proto::Gift::EXP:
     case Proto::Gift::BOOST_EXP:

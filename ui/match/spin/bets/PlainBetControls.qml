@@ -1,0 +1,8 @@
+import QtQuick
+import Pitchhaven.Spin
+
+BetControlsView {
+    id: root
+
+    BetControls { giftSubScreen: root.giftSubScreen }
+}

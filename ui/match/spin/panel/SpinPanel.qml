@@ -1,0 +1,110 @@
+import QtQuick
+import Pitchhaven.Engine
+import Pitchhaven.Kit
+import Pitchhaven.Localization
+import Pitchhaven.Shell
+import Pitchhaven.Spin
+
+// The result row, the cards and the bet controls.
+Panel {
+    id: root
+
+    property SubScreen giftSubScreen
+    property alias resultPanelData: resultPanel.data
+    readonly property real resultHeight: resultPanel.height
+
+    function celebrateResult() {
+        result.pop();
+    }
+
+    objectName: "SpinningUI"
+    width: 1048
+    height: 640
+    radius: Theme.largeRadius
+
+    Item {
+        id: resultPanel
+
+        objectName: "ResultPanel"
+        width: root.width
+        height: 110
+
+        ResultTable {
+            id: result
+
+            anchors.centerIn: parent
+            spinning: cards.revealing
+        }
+    }
+
+    Well {
+        visible: !(controls.item as Item)?.visible
+        x: Theme.largeGap
+        y: 470
+        width: root.width - 2 * x
+        height: Theme.buttonHeight
+
+        Icon {
+            x: Theme.margin
+            anchors.verticalCenter: parent.verticalCenter
+            name: "whistle"
+        }
+
+        Body {
+            x: Theme.iconSize + Theme.largeGap
+            width: parent.width - 2 * x
+            height: parent.height
+            horizontalAlignment: Qt.AlignHCenter
+            color: Theme.muted
+
+            LocalizedText { key: "game.homeScreen.inningSubScreen.spinningClosed" }
+        }
+    }
+
+    Cards {
+        id: cards
+
+        x: (root.width - width) / 2
+        y: resultPanel.height
+        // The triple that leads to a minigame stays lit.
+        z: dim.visible ? 1 : 0
+    }
+
+    Loader {
+        id: controls
+
+        anchors.fill: parent
+        source: Theme.edition === "drovaline" ? "../bets/IcyBetControls.qml" : "../bets/PlainBetControls.qml"
+    }
+
+    Binding {
+        target: controls.item
+        property: "giftSubScreen"
+        value: root.giftSubScreen
+    }
+
+    Ribbon {
+        objectName: "LiveSpinFreeRibbon"
+        visible: false
+        x: (root.width - width) / 2
+        y: Theme.smallGap - height
+        width: 700
+        height: 64
+        tone: Theme.premium
+        fontSize: Theme.captionSize
+    }
+
+    Dim {
+        id: dim
+
+        objectName: "Dim"
+        visible: false
+        // Over the whole window, however high it is.
+        anchors.margins: -4000
+        opacity: dim.visible ? 1 : 0
+
+        Behavior on opacity {
+            NumberAnimation { duration: Theme.normal }
+        }
+    }
+}
