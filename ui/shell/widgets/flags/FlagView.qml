@@ -10,6 +10,7 @@ Item {
     property real size: Theme.iconSize
     property color ringColor: Theme.text
     readonly property real ringWidth: Math.max(Theme.rimWidth, root.width * 0.045)
+    readonly property alias controller: controller
 
     objectName: "Flag"
     implicitWidth: root.size
@@ -21,7 +22,7 @@ Item {
         round: true
     }
 
-    FlagController {}
+    FlagController { id: controller }
 
     Rectangle {
         y: root.ringWidth
