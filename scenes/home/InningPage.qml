@@ -1,5 +1,7 @@
 import QtQuick
+import Pitchhaven.Kit
 import Pitchhaven.Shell
+import Pitchhaven.Floor
 
 ScreenPage {
     id: root
@@ -9,10 +11,18 @@ ScreenPage {
 
     objectName: "InningSubScreen"
 
+    FloorView {
+        id: floor
+
+        anchors.fill: parent
+        giftSubScreen: root.giftSubScreen
+        backButton: backButton
+    }
+
     SlidingBackButton {
         id: backButton
 
         page: root.matchSubScreen
-        rise: root.height / 2 - 420
+        rise: root.height / 2 - floor.standsY - Theme.iconSize
     }
 }

@@ -16,8 +16,11 @@
 #include "ui/match/floor/PowerBar.h"
 #include "ui/match/floorlist/InningList.h"
 #include "ui/match/hub/ObjectOnClick.h"
+#include "ui/match/minigames/GiftMinigame.h"
+#include "ui/match/minigames/Shootminigame.h"
 #include "ui/match/pitch/PlaygroundPlayersMovement.h"
 #include "ui/match/spin/BetControls.h"
+#include "ui/match/spin/RewardEffects.h"
 #include "ui/meta/profile/IPlayerProfile.h"
 #include "ui/shell/loading/SceneExtensions.h"
 #include "ui/shell/popups/PopupManager.h"
@@ -84,6 +87,11 @@ qint64 TrainingGroundBonus() {
     const auto* facility = StadiumExtensionsUtil::GetById(team->stadiumfacilities(), kId);
     const auto* setting = StadiumExtensionsUtil::GetById(sm.GetGameSettings().team().stadium().facilities(), kId);
     return facility && setting ? qint64{facility->level()} * setting->rewardbonuseverylevel() : 0;
+}
+
+template <class Minigame>
+bool IsRunning() {
+    return Engine::IsActive(Engine::FindOfType<Minigame>()->Item());
 }
 
 } // namespace
@@ -154,6 +162,7 @@ InningInfoTab::SideLook InningInfoTab::LookOf(bool home) const {
 void InningInfoTab::Render(MatchPtr currentMatch, FloorPtr currentFloor, bool delayedRender) {
     if (currentFloor)
         PopOutGains(*currentFloor);
+    Engine::FindOfType<RewardEffects>()->ReleaseGiftClaimAnimations();
     _match = std::move(currentMatch);
     _floor = std::move(currentFloor);
     _immediateRender = false;
@@ -371,7 +380,7 @@ void InningInfoTab::SetActiveAsistHideButton(bool isTrue) {
         return;
     const bool anyTable =
         Engine::IsActive(_sides.Home.assistTable->Item()) || Engine::IsActive(_sides.Away.assistTable->Item());
-    Engine::SetActive(_assistSwitch, isTrue && anyTable);
+    Engine::SetActive(_assistSwitch, isTrue && anyTable && !IsRunning<Shootminigame>() && !IsRunning<GiftMinigame>());
 }
 
 void InningInfoTab::HideAsistPlayersClick(QQuickItem* arrow) {

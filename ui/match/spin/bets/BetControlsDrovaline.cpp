@@ -33,7 +33,8 @@ void BetControlsDrovaline::Thaw() {
     // A tween, not a routine: the end of a floor deactivates the controls.
     _thawing.Kill();
     _thawing = Engine::Tweens::Run(
-        this, {.seconds = kThawSeconds, .onComplete = [this] { Engine::SetActive(_snowFreeze, false); }}, [](double) {});
+        this, {.seconds = kThawSeconds, .onComplete = [this] { Engine::SetActive(_snowFreeze, false); }},
+        [](double) {});
 
     for (QQuickItem* snow : {std::exchange(_snow01, nullptr).data(), std::exchange(_snow02, nullptr).data()}) {
         if (!snow)

@@ -13,8 +13,8 @@ struct Entry {
     int minimumEnergy;
 };
 
-constexpr auto betSizes = std::to_array<Entry>(
-    {{1, 0}, {2, 0}, {3, 0}, {5, 85}, {10, 200}, {25, 450}, {50, 1000}, {100, 2000}, {250, 5000}});
+constexpr auto betSizes =
+    std::to_array<Entry>({{1, 0}, {2, 0}, {3, 0}, {5, 85}, {10, 200}, {25, 450}, {50, 1000}, {100, 2000}, {250, 5000}});
 
 } // namespace
 
