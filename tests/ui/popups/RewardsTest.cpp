@@ -3,7 +3,6 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "network/RewardsManager.h"
-#include "ui/match/spin/BetControls.h"
 
 namespace Testing {
 namespace {
