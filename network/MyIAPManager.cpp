@@ -13,6 +13,7 @@ namespace Network {
 namespace {
 
 namespace Log = Engine::Log;
+using UI::Meta::ProductButton;
 
 void ReportSale(const Platform::StoreProduct& product) {
     constexpr double kPercentAfterStoreFee = 80;
@@ -50,7 +51,7 @@ void MyIAPManager::SimulatePurchase(const QString& id) {
 
 MyIAPManager::MyIAPManager(const Config::GameConfigSettings& settings) {
     _pendingPurchace = false;
-    UI::Meta::ProductButton::Products.clear();
+    ProductButton::Products.clear();
 
     int key = 0;
     for (const char* pack : {"shop_5", "shop_10", "shop_20", "shop_50", "shop_100"})
@@ -65,7 +66,7 @@ void MyIAPManager::FinishPurchase(const QString& transactionId) {
 
 void MyIAPManager::AddProduct(int key, const QString& id) {
     _productIds.append(id);
-    UI::Meta::ProductButton::Products[key] = id;
+    ProductButton::Products[key] = id;
 }
 
 void MyIAPManager::AddOffer(int key, const std::string& id) {
@@ -76,15 +77,15 @@ void MyIAPManager::AddOffer(int key, const std::string& id) {
 void MyIAPManager::PacksAdder() {
     const Proto::Settings::Shop& shop = StateManager::Instance().GetGameSettings().shop();
     for (int index = 0; index < shop.starteroffers_size(); ++index)
-        AddOffer(kFirstStarterOfferKey + index, shop.starteroffers(index).id());
+        AddOffer(ProductButton::StarterBundlesStartIndex + index, shop.starteroffers(index).id());
     for (int index = 0; index < shop.timelimitedoffers_size(); ++index) {
         const std::string& id = shop.timelimitedoffers(index).id();
-        if (id.find("bundle_daily") != std::string::npos)
-            AddOffer(kFirstDailyOfferKey + index, id);
+        if (Engine::ToQt(id).contains(ProductButton::SeasonBundleProductPrefix))
+            AddOffer(ProductButton::SeasonOffersStartIndex + index, id);
         else
             Log::Warning("Unknown time limited offer pack: {0}", id);
     }
-    AddOffer(kSeasonPassKey, shop.seasonpassoffer().id());
+    AddOffer(ProductButton::SeasonPassIndex, shop.seasonpassoffer().id());
 
     // The rules arrive only after sign-in, so whatever the store delivers again can be confirmed at once.
     Platform::StoreService& store = Platform::Store();

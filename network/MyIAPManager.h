@@ -12,11 +12,6 @@ namespace Network {
 /// Registers the shop's products with the app store and announces what the player has paid for.
 class MyIAPManager : public QObject {
 public:
-    /// Keys of `ProductButton::Products`. A gem pack's is its position; offers add their position to the first key.
-    static constexpr int kFirstStarterOfferKey = 100;
-    static constexpr int kSeasonPassKey = 250;
-    static constexpr int kFirstDailyOfferKey = 500;
-
     /// The store has taken a payment, now or in an earlier run. The server has yet to confirm it.
     static inline Engine::Event<QString /*productId*/, QString /*receipt*/, QString /*transactionId*/>
         OnPurchaseComplete;

@@ -6,6 +6,8 @@ namespace UI::Meta {
 
 namespace {
 
+namespace Log = Engine::Log;
+
 constexpr double kRewardSeconds = 4;
 constexpr double kShopSeconds = 3;
 constexpr double kLongestExtraSeconds = 0.1;
@@ -17,34 +19,69 @@ bool Has(ShopEffectType type, ShopEffectType flag) {
 } // namespace
 
 void ShopEffect::AnimateIcon(ShopEffectType type) {
-    QList<Engine::ParticleEmitter*> emitters;
+    Emitters emitters;
     if (Has(type, ShopEffectType::Energy))
         emitters.append(energyParticle);
     if (Has(type, ShopEffectType::Gem))
         emitters.append(gemParticle);
-    StartRoutine(Burst(emitters, kRewardSeconds));
+    if (!StartBurst(emitters, kRewardSeconds))
+        Log::Info("error animating icons");
 }
 
 void ShopEffect::AnimateLevelUp() {
-    StartRoutine(Burst({energyParticleLevel, gemParticleLevel}, kRewardSeconds));
+    if (!StartBurst({energyParticleLevel, gemParticleLevel}, kRewardSeconds))
+        Log::Info("error animating level");
 }
 
 void ShopEffect::AnimateShopEnergy() {
-    StartRoutine(Burst({energyShop}, kShopSeconds));
+    if (!StartBurst({energyShop}, kShopSeconds))
+        Log::Info("error animating starter budle");
 }
 
 void ShopEffect::AnimateShopGem() {
-    StartRoutine(Burst({gemShop}, kShopSeconds, OnMidGemPackAnim));
+    if (!StartBurst({gemShop}, kShopSeconds, [handlersAtStart = OnMidGemPackAnim] { handlersAtStart.Raise(); }))
+        Log::Info("error animating shop");
 }
 
-Engine::Routine ShopEffect::Burst(QList<Engine::ParticleEmitter*> emitters, double seconds, Engine::Event<> midway) {
+void ShopEffect::AnimateShopStarterBundle() {
+    if (!StartBurst({gemShop, energyShop}, kShopSeconds, [] { OnMidStarterPackAnim.Raise(); }))
+        Log::Info("error animating starter budle");
+}
+
+void ShopEffect::AnimateDailyOffer(ShopEffectType type) {
+    for (const auto& [flag, emitter] :
+         {std::pair{ShopEffectType::Energy, energyShop}, {ShopEffectType::Gem, gemShop}}) {
+        if (Has(type, flag) && !StartBurst({emitter}, kShopSeconds))
+            Log::Error("The daily offer's burst has no emitter or an inactive object");
+    }
+}
+
+void ShopEffect::CopyParticleImageFrom(ShopEffect& other) {
+    energyParticle = other.energyParticle;
+    gemParticle = other.gemParticle;
+    energyParticleLevel = other.energyParticleLevel;
+    gemParticleLevel = other.gemParticleLevel;
+    energyShop = other.energyShop;
+    gemShop = other.gemShop;
+    _emitterOwner = other._emitterOwner;
+}
+
+bool ShopEffect::StartBurst(const Emitters& emitters, double seconds, std::function<void()> midway) {
+    if (!_emitterOwner || !Engine::IsActive(_emitterOwner->Item()) || emitters.contains(nullptr))
+        return false;
+    _emitterOwner->StartRoutine(Burst(emitters, seconds, std::move(midway)));
+    return true;
+}
+
+Engine::Routine ShopEffect::Burst(Emitters emitters, double seconds, std::function<void()> midway) {
     const double half = Engine::Random::Range(seconds, seconds + kLongestExtraSeconds) / 2;
     for (Engine::ParticleEmitter* emitter : emitters) {
         Engine::SetActive(emitter, true);
         emitter->Play();
     }
     co_await Engine::Seconds(half);
-    midway.Raise();
+    if (midway)
+        midway();
     co_await Engine::Seconds(half);
     for (Engine::ParticleEmitter* emitter : emitters) {
         emitter->Stop();
