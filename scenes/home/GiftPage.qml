@@ -10,9 +10,11 @@ ScreenPage {
     objectName: "GiftSubScreen"
     header: PageHeader { titleKey: "game.pages.gifts"; backTo: root.inningSubScreen }
 
-    GiftInbox {
+    Panel {
         anchors.fill: parent
-        anchors.leftMargin: Theme.margin
-        anchors.rightMargin: Theme.margin
+        anchors.margins: Theme.gap
+        anchors.topMargin: Theme.smallGap
+
+        GiftInbox { anchors.fill: parent; anchors.margins: Theme.gap }
     }
 }

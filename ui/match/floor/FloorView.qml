@@ -33,7 +33,7 @@ Item {
     }
 
     Item {
-        y: ground.y - 54
+        y: ground.y
         width: root.width
 
         PlayersPanel {}
@@ -51,7 +51,6 @@ Item {
     Panel {
         id: board
 
-        y: Theme.smallGap
         width: root.width
         height: 300
     }
@@ -117,9 +116,9 @@ Item {
 
     NewsTicker {
         x: Theme.touchSize
-        y: board.y + board.height + Theme.rimWidth
+        y: board.y + board.height
         width: root.width - x - Theme.smallGap
-        height: 84
+        height: 104
     }
 
     SpinArea {

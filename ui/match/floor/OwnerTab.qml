@@ -10,25 +10,26 @@ Item {
     required property int number
 
     objectName: `PlayerTab${root.home ? "" : "Enemy"}${root.number}`
-    x: root.home ? Theme.gap : (root.parent?.width ?? 0) - root.width - Theme.gap
-    y: Theme.smallGap + (root.number - 1) * root.height
-    width: 300
-    height: 108
+    x: root.home ? Theme.smallGap : (root.parent?.width ?? 0) - root.width - Theme.smallGap
+    y: Theme.smallGap + (root.number - 1) * (root.height + Theme.smallGap)
+    width: 196
+    height: 172
 
     TapArea {
         objectName: "Text"
         anchors.fill: parent
 
         PlayerProfileButton {}
-        Headline { width: parent.width; height: Theme.smallIconSize; fontSize: Theme.bodySize }
+        Icon { anchors.horizontalCenter: parent.horizontalCenter; y: Theme.panelLip; name: "profile"; size: 60 }
+        Headline { y: 66; width: parent.width; height: Theme.largeGap; fontSize: Theme.captionSize; minimumScale: 0.75 }
     }
 
     Picture {
         objectName: "PowerTextBold"
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 52
-        width: 188
-        height: 50
+        y: 116
+        width: 172
+        height: 46
 
         Headline { objectName: "PowerText"; anchors.fill: parent; fontSize: Theme.captionSize; color: Theme.gold }
     }

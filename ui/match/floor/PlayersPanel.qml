@@ -13,7 +13,7 @@ Picture {
         anchorMax: Qt.point(1, 1)
         pivot: Qt.point(0.5, 1)
         anchoredY: -190
-        sizeDelta: Qt.point(-280, 248)
+        sizeDelta: Qt.point(-624, 380)
     }
 
     OwnerTab { home: true; number: 1 }

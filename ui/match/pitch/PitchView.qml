@@ -20,7 +20,8 @@ Item {
         source: Theme.art("field")
         aspect: Picture.Stretch
 
-        RectTransform { id: ground }
+        // The fans sit behind their own players.
+        RectTransform { id: ground; scaleX: players.switchPlayerColors ? -1 : 1 }
     }
 
     // Cameras flashing in the stands.
@@ -42,6 +43,8 @@ Item {
         RectTransform { anchorMin: Qt.point(0.5, 0.39); anchorMax: Qt.point(0.5, 0.39) }
 
         PlaygroundPlayersMovement {
+            id: players
+
             progressbarSeparator: root.separator
             movementScale: 0.1
             pitchBackground: ground
@@ -50,14 +53,14 @@ Item {
             textPrefab: Component { PowerPopout {} }
         }
 
-        PitchPlayer { objectName: "BluePlayer3"; home: true; footX: pitch.centre - 285; footY: pitch.height * 0.25; scale: 0.84 * root.zoom }
-        PitchPlayer { objectName: "RedPlayer3"; home: false; footX: pitch.centre + 285; footY: pitch.height * 0.25; scale: 0.84 * root.zoom }
-        PitchPlayer { objectName: "BluePlayer1"; home: true; footX: pitch.centre - 108; footY: pitch.height * 0.35; scale: root.zoom }
-        PitchPlayer { objectName: "RedPlayer1"; home: false; footX: pitch.centre + 108; footY: pitch.height * 0.35; scale: root.zoom }
-        PitchPlayer { objectName: "BluePlayer4"; home: true; footX: pitch.centre - 265; footY: pitch.height * 0.82; scale: 0.84 * root.zoom }
-        PitchPlayer { objectName: "RedPlayer4"; home: false; footX: pitch.centre + 265; footY: pitch.height * 0.82; scale: 0.84 * root.zoom }
-        PitchPlayer { objectName: "BluePlayer2"; home: true; footX: pitch.centre - 108; footY: pitch.height * 0.96; scale: root.zoom }
-        PitchPlayer { objectName: "RedPlayer2"; home: false; footX: pitch.centre + 108; footY: pitch.height * 0.96; scale: root.zoom }
+        PitchPlayer { objectName: "BluePlayer3"; home: true; footX: pitch.centre - 295; footY: pitch.height * 0.25; scale: 0.84 * root.zoom }
+        PitchPlayer { objectName: "RedPlayer3"; home: false; footX: pitch.centre + 295; footY: pitch.height * 0.25; scale: 0.84 * root.zoom }
+        PitchPlayer { objectName: "BluePlayer1"; home: true; footX: pitch.centre - 116; footY: pitch.height * 0.34; scale: root.zoom }
+        PitchPlayer { objectName: "RedPlayer1"; home: false; footX: pitch.centre + 116; footY: pitch.height * 0.34; scale: root.zoom }
+        PitchPlayer { objectName: "BluePlayer4"; home: true; footX: pitch.centre - 280; footY: pitch.height * 0.8; scale: 0.84 * root.zoom }
+        PitchPlayer { objectName: "RedPlayer4"; home: false; footX: pitch.centre + 280; footY: pitch.height * 0.8; scale: 0.84 * root.zoom }
+        PitchPlayer { objectName: "BluePlayer2"; home: true; footX: pitch.centre - 116; footY: pitch.height * 0.92; scale: root.zoom }
+        PitchPlayer { objectName: "RedPlayer2"; home: false; footX: pitch.centre + 116; footY: pitch.height * 0.92; scale: root.zoom }
     }
 
     Rectangle {

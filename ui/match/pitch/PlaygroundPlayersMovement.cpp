@@ -75,11 +75,13 @@ const PitchFigure& PlaygroundPlayersMovement::Figure(int player, bool forHome) c
 }
 
 void PlaygroundPlayersMovement::SetSwitchPlayerColors(bool switched) {
-    _switchPlayerColors = switched;
+    if (std::exchange(_switchPlayerColors, switched) == switched)
+        return;
     for (const PitchFigure& figure : _leftPlayers)
         figure.Wear(switched ? _red : _blue);
     for (const PitchFigure& figure : _rightPlayers)
         figure.Wear(switched ? _blue : _red);
+    emit switchPlayerColorsChanged();
 }
 
 void PlaygroundPlayersMovement::SetPower(int player, bool forHome, int power, bool isCaptain, bool activate) {

@@ -16,6 +16,7 @@ class PlaygroundPlayersMovement : public Engine::Component {
     Q_PROPERTY(Engine::RectTransform* pitchBackground MEMBER _pitchBackground)
     Q_PROPERTY(double leftSideValue MEMBER _leftSideValue)
     Q_PROPERTY(double rightSideValue MEMBER _rightSideValue)
+    Q_PROPERTY(bool switchPlayerColors READ SwitchPlayerColors NOTIFY switchPlayerColorsChanged)
 
 public:
     /// The slots after the owners' are for assisting players.
@@ -42,6 +43,9 @@ public:
     void CalculateBalls();
     /// Pops a side's gain up on its half, as the delayed render shows it.
     void PopoutPower(bool forHome, qint64 power);
+
+signals:
+    void switchPlayerColorsChanged();
 
 private:
     void Created() override;

@@ -4,7 +4,6 @@ import Pitchhaven.Localization
 import Pitchhaven.Shell
 
 ScrollList {
-    topPadding: Theme.gap
     contentData: GiftList {
         tabPrefab: Component { GiftRow {} }
         emptyPrefab: Component { NoGifts {} }

@@ -46,7 +46,7 @@ Item {
 
         Picture {
             objectName: "LiveText"
-            width: 176
+            width: height * 2.1
             height: parent.height
             source: "news-badge.svg"
             aspect: Picture.Stretch
