@@ -17,12 +17,12 @@ ScreenPage {
         anchors.fill: parent
         giftSubScreen: root.giftSubScreen
         backButton: backButton
-    }
 
-    SlidingBackButton {
-        id: backButton
+        SlidingBackButton {
+            id: backButton
 
-        page: root.matchSubScreen
-        rise: root.height / 2 - floor.standsY - Theme.iconSize
+            page: root.matchSubScreen
+            rise: root.height / 2 - floor.standsY - Theme.iconSize
+        }
     }
 }

@@ -7,7 +7,9 @@ namespace Standin {
 namespace {
 
 constexpr std::chrono::hours kOpensBeforeStart{24};
-constexpr int kSpinChancePerSecond = 35;
+/// Each push closes the emoji picker, so the others spin in rounds that leave time to choose.
+constexpr std::chrono::seconds kSpinRound{4};
+constexpr int kSpinChancePerRound = 75;
 constexpr int kEmojiChance = 12;
 constexpr int kCupFavour = 3;
 
@@ -71,15 +73,15 @@ void World::DrawLineup(const Match& match, Floor& floor) {
 
 void World::LetOthersSpin(Match& match) {
     Floor* floor = match.OpenFloor();
-    if (!floor)
+    if (!floor || now.time_since_epoch() % kSpinRound >= std::chrono::seconds(1))
         return;
     for (FloorSide& side : floor->sides) {
-        if (side.players.empty() || !dice.Percent(kSpinChancePerSecond))
+        if (side.players.empty() || !dice.Percent(kSpinChancePerRound))
             continue;
         FloorPlayer& seat = dice.Pick(side.players);
         if (seat.player == &me)
             continue;
-        seat.power += rules.match().spinbasepower() * dice.Between(1, 6);
+        seat.power += rules.match().spinbasepower() * dice.Between(2, 11);
         if (dice.Percent(kEmojiChance) && !rules.match().freeemojis().empty())
             seat.emoji = dice.Pick(rules.match().freeemojis()).id();
     }

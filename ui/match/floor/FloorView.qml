@@ -14,6 +14,8 @@ Item {
     property SubScreen giftSubScreen
     // Hidden during a shot. The stands leave room for it at their left end.
     property Item backButton
+    // What the page adds lies below the minigames.
+    default property alias pageControls: controls.data
     readonly property real standsY: ground.y
 
     InningInfoTab {
@@ -120,6 +122,8 @@ Item {
         width: root.width - x - Theme.smallGap
         height: 104
     }
+
+    Item { id: controls; anchors.fill: parent }
 
     SpinArea {
         id: spin
