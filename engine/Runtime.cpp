@@ -114,6 +114,11 @@ int Runtime::Run() {
     connect(_window.get(), &QWindow::windowStateChanged, this,
             [this](Qt::WindowState state) { SetPaused(state == Qt::WindowMinimized); });
 
+    Scenes::OnSceneLoaded.Subscribe(this, [this](const Scene& scene) {
+        const auto announce = [scene] { Log::Info("Showing the scene {0}.", scene.name); };
+        connect(_window.get(), &QQuickWindow::frameSwapped, this, announce, Qt::SingleShotConnection);
+    });
+
     QElapsedTimer sinceLastFrame;
     QTimer frames;
     frames.setTimerType(Qt::PreciseTimer);
