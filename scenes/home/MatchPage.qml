@@ -1,4 +1,5 @@
 import QtQuick
+import Pitchhaven.Board
 import Pitchhaven.Shell
 
 ScreenPage {
@@ -8,4 +9,9 @@ ScreenPage {
 
     objectName: "MatchSubScreen"
     header: PageHeader { titleKey: "misc.default" }
+
+    MatchView {
+        anchors.fill: parent
+        floorPage: root.inningSubScreen
+    }
 }

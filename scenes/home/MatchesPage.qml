@@ -1,4 +1,5 @@
 import QtQuick
+import Pitchhaven.Hub
 import Pitchhaven.Shell
 
 ScreenPage {
@@ -9,4 +10,10 @@ ScreenPage {
 
     objectName: "MatchesSubScreen"
     priority: -1
+
+    HubView {
+        anchors.fill: parent
+        matchPage: root.matchSubScreen
+        seasonPassPage: root.seasonPassSubScreen
+    }
 }

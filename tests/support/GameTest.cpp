@@ -20,6 +20,9 @@ constexpr std::array kRoutineWarnings{
     "Fetching league matches to get match time",
 };
 
+/// The tile of a live match logs its mark as a warning, in the player's language.
+constexpr std::array kLiveMarks{"Live", "مباشر"};
+
 } // namespace
 
 GameTest::GameTest(Config::GameType edition) : edition(edition) {
@@ -31,6 +34,8 @@ GameTest::GameTest(Config::GameType edition) : edition(edition) {
     serverOptions.ticksItself = false;
     for (const char* warning : kRoutineWarnings)
         log.Allow(warning);
+    for (const char* liveMark : kLiveMarks)
+        log.AllowExactly(liveMark);
 }
 
 GameTest::~GameTest() {

@@ -24,7 +24,7 @@ LogWatch::~LogWatch() {
     for (const Line& line : Lines()) {
         const auto matches = [&line](const std::string& text) { return line.text.find(text) != std::string::npos; };
         if (line.level != Level::Info && std::ranges::none_of(_expected, matches) &&
-            std::ranges::none_of(_allowed, matches))
+            std::ranges::none_of(_allowed, matches) && std::ranges::count(_allowedExactly, line.text) == 0)
             unexpected.insert(line.text);
     }
     for (const std::string& text : unexpected)

@@ -20,6 +20,9 @@ public:
     /// Warnings and errors containing `text` may be logged. The empty text allows all.
     void Allow(const std::string& text) { _allowed.push_back(text); }
 
+    /// The same for a line that says `text` and nothing else.
+    void AllowExactly(const std::string& text) { _allowedExactly.push_back(text); }
+
     /// How many lines of any level contain `text` so far.
     int Count(const std::string& text) const;
 
@@ -35,6 +38,7 @@ private:
     std::vector<Line> _lines;
     std::vector<std::string> _expected;
     std::vector<std::string> _allowed;
+    std::vector<std::string> _allowedExactly;
     Engine::Log::Listener _listener;
 };
 

@@ -1,0 +1,71 @@
+import QtQuick
+import Pitchhaven.Board
+import Pitchhaven.Engine
+import Pitchhaven.Kit
+import Pitchhaven.Localization
+
+// The framed view of the stadium in which the two teams stand, and below it the best players.
+InputBlocker {
+    id: root
+
+    property real frameHeight
+    property real bestPlayersHeight
+    property alias sceneryData: scenery.data
+    readonly property bool celebrating: bestPlayers.visible
+
+    BestPlayersPanel {
+        id: bestPlayers
+
+        x: Theme.smallGap
+        y: root.frameHeight
+        width: root.width - 2 * x
+        height: root.bestPlayersHeight
+    }
+
+    Panel { width: root.width; height: root.frameHeight }
+
+    Item {
+        id: scenery
+
+        x: Theme.smallGap
+        y: Theme.smallGap
+        width: root.width - 2 * x
+        height: root.frameHeight - 2 * y - Theme.panelLip
+        clip: true
+    }
+
+    Rectangle {
+        width: root.width
+        height: root.frameHeight - Theme.panelLip
+        radius: Theme.radius
+        border.color: Theme.neutral.bottom
+        border.width: Theme.smallGap + 1
+        gradient: Gradient {
+            GradientStop { position: 0; color: Theme.faded(Theme.ink, 0.55) }
+            GradientStop { position: 0.5; color: Theme.faded(Theme.ink, Theme.byEdition(0.2, 0.25, 0.45)) }
+            GradientStop { position: 1; color: Theme.faded(Theme.ink, 0.6) }
+        }
+
+        Rectangle {
+            anchors.fill: parent
+            radius: parent.radius
+            color: Theme.clear
+            border.color: Theme.neutral.top
+            border.width: Theme.rimWidth + 1
+        }
+    }
+
+    TeamSign { home: true }
+    TeamSign { home: false }
+
+    Tag {
+        objectName: "LateComment"
+        z: 1
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: -Theme.gap
+        width: Math.min(implicitWidth, root.width - 2 * Theme.gap)
+        height: 54
+        text: Terms.t("game.homeScreen.matchSubScreen.scoreBoard.tooLate")
+        visible: false
+    }
+}

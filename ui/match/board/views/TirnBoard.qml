@@ -1,0 +1,7 @@
+import Pitchhaven.Board
+
+TimedBoard {
+    objectName: "ScoreBoard"
+
+    TirnScoreBoard {}
+}

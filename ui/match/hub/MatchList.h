@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "proto/Messages.h"
+#include "ui/shell/screens/SubScreen.h"
+
+namespace UI::Match {
+
+class MatchButtonRemote;
+
+/// Fills its column with a tile for each match of the list that was delivered last.
+class MatchList : public Engine::Component {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QQmlComponent* matchButtonPrefab MEMBER matchButtonPrefab)
+    Q_PROPERTY(QQmlComponent* bigTitlePrefab MEMBER bigTitlePrefab)
+    Q_PROPERTY(QQmlComponent* finalsBcgPrefab MEMBER finalsBcgPrefab)
+    Q_PROPERTY(UI::SubScreen* matchSubscreen MEMBER matchSubscreen)
+    /// Whether a list has arrived yet.
+    Q_PROPERTY(bool loaded MEMBER _loaded NOTIFY loadedChanged)
+
+public:
+    using MatchMessage = Proto::Match::MatchMessage;
+    using MatchType = Proto::Match::MatchType;
+
+    static constexpr int MAX_SEASON_DAY = 18;
+
+    /// The default type stands for the player's upcoming matches of every competition.
+    void RenderMatches(const std::vector<MatchMessage>& matches, MatchType type);
+    /// Whether `match`, an element of `matches`, carries the call to play.
+    static bool isPlayMatch(const std::vector<MatchMessage>& matches, const MatchMessage& match, MatchType type);
+
+signals:
+    void loadedChanged();
+
+private:
+    void Created() override;
+
+    MatchButtonRemote* CreateTile(const MatchMessage& match, bool withStage);
+
+    QQmlComponent* matchButtonPrefab = nullptr;
+    QQmlComponent* bigTitlePrefab = nullptr;
+    QQmlComponent* finalsBcgPrefab = nullptr;
+    SubScreen* matchSubscreen = nullptr;
+    bool _loaded = false;
+};
+
+} // namespace UI::Match
