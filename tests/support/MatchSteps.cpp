@@ -1,5 +1,6 @@
 #include "tests/support/MatchSteps.h"
 
+#include "network/StoredKeys.h"
 #include "platform/storage/KeyValueStore.h"
 #include "ui/match/floorlist/MatchInningTab.h"
 #include "ui/match/hub/MatchButtonRemote.h"
@@ -24,7 +25,8 @@ T* FindShown(const std::function<bool(const T&)>& fits) {
 
 void SkipMatchOnboarding(GameTest& game) {
     game.Prepare();
-    for (const char* step : {"step1Match", "step2Inning", "step3Spin"})
+    using namespace Network::StoredKeys;
+    for (const QString& step : {kStep1Match, kStep2Inning, kStep3Spin})
         Platform::Prefs().SetString(step, "true");
 }
 

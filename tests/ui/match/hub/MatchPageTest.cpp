@@ -1,0 +1,269 @@
+#include "engine/time/WallClock.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Picture.h"
+#include "tests/support/MatchSteps.h"
+#include "ui/localization/format/Times.h"
+#include "ui/match/floorlist/InningList.h"
+#include "ui/match/floorlist/MatchInningTab.h"
+
+namespace {
+
+using namespace Proto::Match;
+using Config::GameType;
+using testing::ElementsAre;
+using Testing::FloorRow;
+
+constexpr int kFloorSeconds = 60;
+
+/// The match page, on which the server shows whatever state the test makes up.
+class MatchPage : public Testing::GameTest {
+protected:
+    void Open(GameType game = GameType::Tirn) {
+        edition = game;
+        Testing::SkipMatchOnboarding(*this);
+        StartGame();
+        Testing::OpenLiveMatch(*this);
+        _base = *State().CurrentMatchState;
+    }
+
+    /// A match of the own team at home, in which each floor that is over went 2:1.
+    SubscriptionMatchState Match(MatchStatus status, int secondsPlayed, int floors = 9) const {
+        const auto at = [&](int second) {
+            return UI::Times::ToText(Engine::WallClock::Now().addSecs(second - secondsPlayed)).toStdString();
+        };
+        SubscriptionMatchState match = _base;
+        if (match.hometeam().teamid() != "team-1")
+            match.mutable_hometeam()->Swap(match.mutable_awayteam());
+        match.set_status(status);
+        match.set_matchtime(at(0));
+        match.clear_floors();
+        for (int number = 0; number < floors; ++number) {
+            SubscriptionFloorState& floor = *match.add_floors() = _base.floors(0);
+            const bool over = (number + 1) * kFloorSeconds <= secondsPlayed;
+            floor.set_floorid("floor-" + std::to_string(number));
+            floor.set_floor(number);
+            floor.set_start(at(number * kFloorSeconds));
+            floor.set_end(at((number + 1) * kFloorSeconds));
+            floor.set_homepower(300);
+            floor.set_awaypower(100);
+            floor.set_winner(over ? HOME : MATCH_SIDE_DEFAULT);
+            floor.set_homescore(over ? 2 : 0);
+            floor.set_awayscore(over ? 1 : 0);
+        }
+        return match;
+    }
+
+    void Push(SubscriptionMatchState match) {
+        const std::string stamp = std::to_string(++_pushes);
+        match.set_timestamp(stamp);
+        State().MatchSelected(Engine::ToQt(match.matchid()));
+        Server().Push(Standin::kMatchStream, match);
+        WaitUntil([&] { return State().CurrentMatchState->timestamp() == stamp; });
+        Step(2);
+    }
+
+    /// The titles of the rows and separators, from the top.
+    QStringList Listed() const {
+        QStringList titles;
+        for (QQuickItem* child : Get("InningsScrollView/Content")->childItems())
+            titles.append(Text(child->objectName() == "FloorRow" ? Engine::Find(child, "Text") : child));
+        return titles;
+    }
+
+    QString Totals() const {
+        return Engine::Find<Engine::Label>(Get("ScoreBoard"), "NumberTabsTotal/TabHome/Number")->Text() + ':' +
+               Engine::Find<Engine::Label>(Get("ScoreBoard"), "NumberTabsTotal/TabEnemy/Number")->Text();
+    }
+
+    int Inset() const { return Engine::FindOfType<UI::Match::InningList>()->TopInset(); }
+
+private:
+    SubscriptionMatchState _base;
+    int _pushes = 0;
+};
+
+TEST_F(MatchPage, FloorsAreListedNewestFirstUnderTheirPeriods) {
+    Open(GameType::Drovaline);
+    SubscriptionMatchState match = Match(LIVE, 570, 10);
+    match.mutable_floors()->SwapElements(0, 7);
+    Push(match);
+    EXPECT_THAT(Listed(), ElementsAre("Overtime", "Shift 10", "3rd period", "Shift 9", "Shift 8", "Shift 7", "2nd period",
+                                      "Shift 6", "Shift 5", "Shift 4", "1st period", "Shift 3", "Shift 2", "Shift 1"));
+    EXPECT_EQ(Text("Minutes"), "OT");
+    Screenshot("match-overtime");
+}
+
+TEST_F(MatchPage, ARowOpensOnTheFirstTapAndLeadsToItsFloorOnTheSecond) {
+    Open();
+    Push(Match(LIVE, 6 * kFloorSeconds + 30));
+    EXPECT_EQ(FloorRow(5)->height(), 280);
+    EXPECT_EQ(FloorRow(6)->size(), QSizeF(1090, 400));
+    EXPECT_EQ(Text(Engine::Find(FloorRow(6), "Timer")), "00:29");
+    EXPECT_EQ(FloorRow(8)->height(), 290);
+
+    Tap(FloorRow(8));
+    EXPECT_EQ(Text(Engine::Find(FloorRow(8), "Timer")), "Play");
+    Tap(FloorRow(7));
+    EXPECT_EQ(FloorRow(8)->height(), 290);
+
+    Step(2);
+    Press(FloorRow(7));
+    Push(Match(LIVE, 6 * kFloorSeconds + 31));
+    Release();
+    EXPECT_TRUE(Shown("InningSubScreen")) << "a push under the finger must not swallow the tap";
+    EXPECT_EQ(State().CurrentViewedInning, "floor-7");
+}
+
+TEST_F(MatchPage, TheOwnTeamKeepsItsColoursWhenItPlaysAway) {
+    Open(GameType::Talsena);
+    SubscriptionMatchState match = Match(LIVE, 8 * kFloorSeconds + 30);
+    match.mutable_hometeam()->Swap(match.mutable_awayteam());
+    match.mutable_floors(6)->set_awaypower(300);
+    match.mutable_floors(8)->clear_homeownerplayers();
+    Push(match);
+
+    EXPECT_EQ(Get<Engine::Label>("HomeSign/Home")->Color(), QColor(185, 16, 16));
+    EXPECT_EQ(Get<Engine::Label>("EnemySign/Enemy")->Color(), QColor(62, 134, 154));
+    const auto* bar = Engine::Find<Engine::Picture>(FloorRow(8), "ProgressBarPlate/ProgressEnemy");
+    EXPECT_EQ(bar->FillOrigin(), Engine::Picture::FromLeft);
+    EXPECT_DOUBLE_EQ(bar->FillAmount(), 0.75);
+    const QQuickItem* marker = Engine::Find(FloorRow(8), "ProgressBarPlate/Light");
+    EXPECT_NEAR(marker->x() + marker->width() / 2, bar->x() + 0.75 * bar->width(), 1);
+    EXPECT_EQ(Text(Engine::Find(FloorRow(8), "PlayerIcon")), "Empty\nEmpty");
+
+    const auto background = [this](int floor) {
+        return Get<UI::Match::MatchInningTab>(FloorRow(floor))->property("backgroundSprite").toUrl().fileName();
+    };
+    EXPECT_EQ(background(7), "diamond-lost.svg");
+    EXPECT_EQ(background(6), "") << "equal powers";
+    Screenshot("match-away");
+
+    Tap("HomeSign");
+    WaitUntil([this] { return Shown("PopupDim"); });
+}
+
+TEST_F(MatchPage, TheLiveBonusCountsDownToTheStartAndIsOnlyForThoseWhoMayPlay) {
+    Open(GameType::Talsena);
+    Push(Match(READY, -(((3 * 24 + 5) * 60 + 12) * 60 + 10)));
+    EXPECT_TRUE(Text("LiveBonusTab/InfoText").endsWith("\n3d, 05:12:09")) << Text("InfoText").toStdString();
+    EXPECT_FALSE(Get<Engine::Button>("LiveBonusTab/Button")->IsInteractable());
+    EXPECT_EQ(Inset(), 235);
+    EXPECT_EQ(FloorRow(8)->height(), 400);
+    Screenshot("match-ready");
+
+    Push(Match(READY, -3));
+    FastForward(4.5);
+    EXPECT_TRUE(Get<Engine::Button>("LiveBonusTab/Button")->IsInteractable());
+    EXPECT_EQ(FloorRow(0)->height(), 400) << "the first floor opens by itself";
+
+    State().teamJoinTime = Engine::WallClock::Now();
+    Push(Match(LIVE, 30));
+    EXPECT_FALSE(Shown("LiveBonusTab"));
+    EXPECT_EQ(Inset(), 100);
+    EXPECT_TRUE(Shown("LateComment"));
+    Tap(FloorRow(8));
+    EXPECT_EQ(Text(Engine::Find(FloorRow(8), "Timer")), "Watch");
+    Screenshot("match-too-late");
+}
+
+TEST_F(MatchPage, TheFootballBoardFollowsTheStatusAndHoldsBackAFreshResult) {
+    Open();
+    Push(Match(READY, -600));
+    EXPECT_THAT(Texts("GameTime"),
+                testing::Contains(Engine::WallClock::Now().addSecs(600).toLocalTime().toString("HH:mm")));
+    EXPECT_FALSE(Shown("NumberTabsTotal"));
+    Screenshot("match-ready");
+
+    Push(Match(LIVE, 270));
+    EXPECT_EQ(Text("Minutes"), "45'");
+    EXPECT_EQ(Totals(), "8:4");
+
+    Push(Match(FINISHED, 9 * kFloorSeconds + 10));
+    EXPECT_EQ(FloorRow(8)->height(), 340);
+    EXPECT_EQ(Totals(), "16:8");
+    EXPECT_FALSE(Shown("BestPlayersTab"));
+    FastForward(12.5);
+    EXPECT_EQ(FloorRow(8)->height(), 280);
+    EXPECT_EQ(Totals(), "18:9");
+    EXPECT_TRUE(Shown("BestPlayersTab"));
+    EXPECT_EQ(Inset(), 550);
+
+    Push(Match(LIVE, kFloorSeconds + 5));
+    Push(Match(FINISHED, 600));
+    EXPECT_TRUE(Shown("BestPlayersTab")) << "an announcement that is cut short must not hold the result back for good";
+}
+
+TEST_F(MatchPage, TheHockeyBoardCountsPeriodsDownAndStaysLiveUntilTheLastResultIsOut) {
+    Open(GameType::Drovaline);
+    Push(Match(LIVE, 5 * kFloorSeconds + 14));
+    EXPECT_EQ(Text("PeriodScore"), "(6:3,-:-,-:-)");
+    EXPECT_EQ(Text("Minutes"), "05'");
+
+    Push(Match(FINISHED, 9 * kFloorSeconds + 10));
+    EXPECT_EQ(Text("PeriodScore"), "(6:3,6:3,-:-)");
+    EXPECT_THAT(Texts("NumberTabsTotal Live"), ElementsAre("16", ":", "8"));
+    FastForward(12.5);
+    EXPECT_TRUE(Shown("MatchEndedText"));
+    EXPECT_FALSE(Shown("HomeSign/Online"));
+}
+
+TEST_F(MatchPage, TheBaseballColumnsShowOneMatchOnly) {
+    Open(GameType::Talsena);
+    Push(Match(LIVE, 9 * kFloorSeconds + 30, 10));
+    EXPECT_FALSE(Shown("NumberTabs9"));
+    Push(Match(FINISHED, 12 * kFloorSeconds + 30, 12));
+    EXPECT_THAT(Texts("NumberTabs12"), ElementsAre("12", "2", "1"));
+    EXPECT_EQ(Get("ScoreBoard")->height(), 950);
+
+    SubscriptionMatchState another = Match(LIVE, 9 * kFloorSeconds + 30, 10);
+    another.set_matchid("another");
+    Push(another);
+    EXPECT_THAT(Texts("NumberTabs12"), ElementsAre("12", "-", "-"));
+    EXPECT_EQ(Get("ScoreBoard")->height(), 500);
+}
+
+class BrokenMatchPage : public MatchPage, public testing::WithParamInterface<GameType> {};
+
+TEST_P(BrokenMatchPage, ShowsWhatItCanAndStillWritesTheTotals) {
+    Open(GetParam());
+    log.Expect("its times do not parse");
+    const struct {
+        const char* fault;
+        int floors;
+        std::function<void(SubscriptionMatchState&)> spoil;
+        int rows;
+        QString totals;
+    } cases[] = {
+        {"sixteen floors", 16, [](auto&) {}, 16, "32:16"},
+        {"no floors", 0, [](auto&) {}, 0, "0:0"},
+        {"missing floors", 4, [](auto&) {}, 4, "8:4"},
+        {"unknown status", 9, [](auto& match) { match.set_status(MatchStatus(42)); }, 9, "18:9"},
+        {"absent teams", 2, [](auto& match) { match.clear_hometeam(), match.clear_awayteam(); }, 2, "4:2"},
+        {"no players", 1, [](auto& match) { match.mutable_floors(0)->clear_homeownerplayers(); }, 1, "2:1"},
+        {"unparsable end", 9, [](auto& match) { match.mutable_floors(2)->set_end("later"); }, 8, "18:9"},
+        {"unparsable kick-off", 3, [](auto& match) { match.set_status(READY), match.set_matchtime("?"); }, 3, "6:3"},
+        {"extreme numbers", 2,
+         [](auto& match) {
+             match.mutable_floors(0)->set_floor(-7);
+             match.mutable_floors(1)->set_floor(INT_MAX);
+             match.mutable_floors(1)->set_homescore(INT_MAX);
+         },
+         2, "2147483649:2"},
+    };
+    for (const auto& [fault, floors, spoil, rows, totals] : cases) {
+        SCOPED_TRACE(fault);
+        SubscriptionMatchState match = Match(LIVE, 2000, floors);
+        spoil(match);
+        Push(match);
+        EXPECT_EQ(All("FloorRow").size(), rows);
+        EXPECT_EQ(Totals(), totals);
+    }
+    Tap(FloorRow(INT_MAX));
+    FastForward(1);
+    EXPECT_TRUE(Shown("InningSubScreen"));
+}
+
+IN_EVERY_EDITION(BrokenMatchPage);
+
+} // namespace
