@@ -1,4 +1,5 @@
 #include "engine/widgets/Label.h"
+#include "engine/widgets/ScrollView.h"
 #include "tests/support/MatchSteps.h"
 #include "ui/localization/format/Util.h"
 #include "ui/match/floor/InningInfoTab.h"
@@ -11,6 +12,8 @@ using Standin::kHome;
 using Standin::World;
 using testing::Contains;
 using testing::HasSubstr;
+
+constexpr int kLiveFloor = 2;
 
 class FollowMatch : public EditionTest {
 protected:
@@ -55,27 +58,27 @@ TEST_P(FollowMatch, FromTheHubToTheFinalWhistle) {
     Tap("LiveBonusTab/Button");
     WaitUntil([&] { return State().GetUserProfile()->energy() == energy + bonus; });
 
-    WithMatch([](Standin::Match& match) { match.floors[1].sides[kHome].players[0].power += 5000; });
+    WithMatch([](Standin::Match& match) { match.floors[kLiveFloor].sides[kHome].players[0].power += 5000; });
     const auto homePower = [this] {
         return UI::Util::ShortenBigNumber(
-            WithMatch([](Standin::Match& match) { return match.floors[1].sides[kHome].Power(); }));
+            WithMatch([](Standin::Match& match) { return match.floors[kLiveFloor].sides[kHome].Power(); }));
     };
-    WaitUntil([&] { return Texts(FloorRow(1)).contains(homePower()); });
-    ScrollTo(FloorRow(0));
+    WaitUntil([&] { return Texts(FloorRow(kLiveFloor)).contains(homePower()); });
+    ScrollTo(FloorRow(kLiveFloor - 1));
     Screenshot("match-floors");
 
-    OpenFloor(*this, 1);
-    WithMatch([](Standin::Match& match) { match.floors[1].sides[kHome].players[0].power += 2000; });
+    OpenFloor(*this, kLiveFloor);
+    WithMatch([](Standin::Match& match) { match.floors[kLiveFloor].sides[kHome].players[0].power += 2000; });
     WaitUntil([&] { return Engine::FindOfType<UI::Match::InningInfoTab>()->Power->PlainText() == homePower(); });
 
-    while (!Shown("InningSubScreen/LiveTextStrip") && WithMatch([](auto& match) { return !match.floors[2].Decided(); }))
+    while (!Shown("InningSubScreen/LiveTextStrip") && WithMatch([](auto& match) { return !match.floors[kLiveFloor + 1].Decided(); }))
         FastForward(1);
     EXPECT_TRUE(Shown("InningSubScreen/LiveTextStrip"));
     Key(Qt::Key_B);
     WaitShown("MatchSubScreen/LiveTextStrip");
     FastForward(7);
-    ScrollTo(FloorRow(1));
-    EXPECT_THAT(Texts(FloorRow(1)), Contains(testing::ResultOf(&Engine::ToStd, HasSubstr("2nd"))));
+    ScrollTo(FloorRow(kLiveFloor - 1));
+    EXPECT_THAT(Texts(FloorRow(kLiveFloor)), Contains(testing::ResultOf(&Engine::ToStd, HasSubstr("3rd"))));
     EXPECT_NE(BoardScore(), ServerScore()) << "the floor's points wait for the end of its announcement";
     Screenshot("match-announcement");
     FastForward(15);
@@ -90,7 +93,7 @@ TEST_P(FollowMatch, FromTheHubToTheFinalWhistle) {
     const std::string best = WithMatch([](auto& match) { return match.BestPlayers().front().player->name; });
     EXPECT_EQ(Text("BestPlayersTab/Position 1/Name"), Engine::ToQt(best));
     EXPECT_EQ(Shown("MatchEndedText"), edition != Config::GameType::Talsena);
-    ScrollTo(FloorRow(8));
+    Get<Engine::ScrollView>("InningsScrollView")->ScrollToTop();
     Screenshot("match-finished");
 }
 

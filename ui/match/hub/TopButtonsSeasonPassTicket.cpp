@@ -57,7 +57,7 @@ void TopButtonsSeasonPassTicket::RenderPurchasedOrNot() {
     const bool bought = HeaderRemote::SeasonPassPurchased;
     SetActive(Find("Button/Image"), bought);
     SetActive(Find("Button/Text"), !bought);
-    Find<Engine::Picture>("Ticket")->SetGreyed(!bought);
+    SetActive(Find("Ticket/Glint"), !bought);
 }
 
 void TopButtonsSeasonPassTicket::RenderCountDown() {

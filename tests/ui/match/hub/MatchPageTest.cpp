@@ -57,7 +57,7 @@ protected:
     void Push(SubscriptionMatchState match) {
         const std::string stamp = std::to_string(++_pushes);
         match.set_timestamp(stamp);
-        State().MatchSelected(Engine::ToQt(match.matchid()));
+        State().CurrentViewedMatch = Engine::ToQt(match.matchid());
         Server().Push(Standin::kMatchStream, match);
         WaitUntil([&] { return State().CurrentMatchState->timestamp() == stamp; });
         Step(2);

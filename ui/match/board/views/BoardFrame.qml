@@ -11,6 +11,8 @@ InputBlocker {
     property real frameHeight
     property real bestPlayersHeight
     property alias sceneryData: scenery.data
+    // Ink would turn ice grey.
+    readonly property color dusk: Theme.byEdition(Theme.ink, Theme.ink, Theme.own.bottom)
     readonly property bool celebrating: bestPlayers.visible
 
     BestPlayersPanel {
@@ -41,9 +43,9 @@ InputBlocker {
         border.color: Theme.neutral.bottom
         border.width: Theme.smallGap + 1
         gradient: Gradient {
-            GradientStop { position: 0; color: Theme.faded(Theme.ink, 0.55) }
-            GradientStop { position: 0.5; color: Theme.faded(Theme.ink, Theme.byEdition(0.2, 0.25, 0.45)) }
-            GradientStop { position: 1; color: Theme.faded(Theme.ink, 0.6) }
+            GradientStop { position: 0; color: Theme.faded(root.dusk, 0.55) }
+            GradientStop { position: 0.5; color: Theme.faded(root.dusk, Theme.byEdition(0.15, 0.2, 0.45)) }
+            GradientStop { position: 1; color: Theme.faded(root.dusk, 0.6) }
         }
 
         Rectangle {

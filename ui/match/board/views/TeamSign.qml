@@ -18,7 +18,7 @@ TapArea {
     ObjectOnClick {}
 
     FlagView { anchors.horizontalCenter: parent.horizontalCenter; size: 148 }
-    Headline { objectName: "Sign"; y: 156; width: root.width; height: 56; fontSize: Theme.titleSize }
+    Headline { objectName: "Sign"; y: 156; width: root.width; height: 56; fontSize: 42 }
 
     Row {
         anchors.horizontalCenter: parent.horizontalCenter
@@ -46,16 +46,24 @@ TapArea {
             }
         }
 
-        Icon { y: 7; size: 34; name: "online"; visible: online.visible && online.text !== "" }
-
-        Title {
-            id: online
-
-            objectName: "Online"
-            width: Math.min(implicitWidth, 100)
+        Well {
+            width: online.visible ? online.x + online.width + Theme.smallGap + 4 : 0
             height: 48
-            fontSize: Theme.bodySize
-            color: Theme.positive
+            color: Theme.deepWell
+            opacity: online.visible ? 1 : 0
+
+            Icon { x: Theme.panelLip; y: 7; size: 34; name: "online" }
+
+            Title {
+                id: online
+
+                objectName: "Online"
+                x: Theme.largeGap
+                width: Math.min(implicitWidth, 90)
+                height: 48
+                fontSize: Theme.bodySize
+                color: Theme.positive
+            }
         }
     }
 }

@@ -28,7 +28,12 @@ BoardFrame {
         width: parent.width
         height: 1400
 
-        RectTransform { anchorMin: Qt.point(0.5, 1); anchorMax: anchorMin; pivot: Qt.point(0.5, 0.75); anchoredY: 315 }
+        RectTransform {
+            anchorMin: Qt.point(0.5, 1)
+            anchorMax: Qt.point(0.5, 1)
+            pivot: Qt.point(0.5, 0.75)
+            anchoredY: 315
+        }
 
         Picture { y: 620; width: pitch.width; height: width * 640 / 1080; source: Theme.art("field") }
     }

@@ -24,7 +24,7 @@ Item {
         width: 112
         height: 112
 
-        Title {
+        Headline {
             objectName: "Name"
             x: owners.away ? -width - Theme.smallGap : owners.width + Theme.smallGap
             y: 6
@@ -109,7 +109,7 @@ Item {
         Rectangle {
             anchors.fill: parent
             radius: Theme.radius
-            color: score.visible ? Theme.faded(Theme.panel.bottom, Theme.byEdition(0.72, 0.3, 0.45)) : Theme.clear
+            color: score.visible ? Theme.faded(Theme.panel.bottom, Theme.byEdition(0.86, 0.3, 0.45)) : Theme.clear
             border.color: timer.visible ? Theme.gold : Theme.rim
             border.width: timer.visible ? 6 : Theme.rimWidth
         }

@@ -21,6 +21,7 @@ Item {
 
         objectName: "TopButtons"
         x: Theme.gap
+        y: Theme.smallGap + 4
         width: root.width - 2 * x
         height: 170
         spacing: Theme.smallGap + 4

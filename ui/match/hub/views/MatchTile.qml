@@ -20,6 +20,8 @@ TapArea {
         "super-cup": Theme.dangerPanel
     })[remote.skin] ?? Theme.ownPanel
     readonly property real bandHeight: 56
+    // The competition's name has moved up into the place of the hidden band.
+    readonly property bool compact: !band.visible && remote.skin !== ""
     property real beat: 0
 
     component Side: Picture {
@@ -62,7 +64,7 @@ TapArea {
 
     objectName: "MatchTile"
     width: root.parent?.width ?? 0
-    height: band.visible ? 348 : 304
+    height: root.compact ? 296 : 348
 
     MatchButton {}
 
@@ -134,7 +136,7 @@ TapArea {
             height: root.bandHeight
             clip: true
 
-            RectTransform { anchorMin: Qt.point(0.5, 1); anchorMax: anchorMin; pivot: anchorMin }
+            RectTransform { anchorMin: Qt.point(0.5, 1); anchorMax: Qt.point(0.5, 1); pivot: Qt.point(0.5, 1) }
 
             Rectangle {
                 width: parent.width
@@ -168,9 +170,9 @@ TapArea {
 
             RectTransform {
                 anchorMin: Qt.point(0.5, 1)
-                anchorMax: anchorMin
-                pivot: anchorMin
-                anchoredY: remote.skin || band.visible ? -root.bandHeight : 0
+                anchorMax: Qt.point(0.5, 1)
+                pivot: Qt.point(0.5, 1)
+                anchoredY: -root.bandHeight
             }
 
             Body {

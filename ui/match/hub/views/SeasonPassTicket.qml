@@ -24,18 +24,45 @@ TapArea {
         color: Theme.gold
     }
 
-    Icon { objectName: "Ticket"; x: 14; y: 24; size: 112; name: "ticket" }
+    Icon {
+        objectName: "Ticket"
+        x: 14
+        y: 24
+        size: 112
+        name: "ticket"
+
+        Picture {
+            id: glint
+
+            readonly property bool shown: Presence.shown
+
+            objectName: "Glint"
+            x: 56
+            y: -10
+            width: 72
+            height: 72
+            source: Theme.art("spark")
+
+            SequentialAnimation on scale {
+                running: glint.shown
+                loops: Animation.Infinite
+
+                NumberAnimation { from: 0; to: 1; duration: Theme.normal; easing.type: Easing.OutBack }
+                NumberAnimation { to: 0; duration: Theme.slow; easing.type: Easing.InQuad }
+                PauseAnimation { duration: Theme.slow }
+            }
+        }
+    }
 
     Item {
-        id: middle
-
         x: 138
+        y: countdown.visible ? 0 : 18
         width: buy.x - x - Theme.smallGap - 4
         height: root.height
 
         Title { y: 12; width: parent.width; height: 46; fontSize: 36; text: Terms.t("game.pages.seasonPass") }
 
-        Caption { objectName: "Countdown"; y: 112; width: parent.width; height: 42; color: Theme.gold }
+        Caption { id: countdown; objectName: "Countdown"; y: 112; width: parent.width; height: 42; color: Theme.gold }
 
         GameProgressBar {
             objectName: "Progressbar"
@@ -73,7 +100,7 @@ TapArea {
         anchors.right: parent.right
         anchors.rightMargin: 18
         y: 30
-        width: root.width * 0.23
+        width: Math.min(220, root.width * 0.23)
         height: 104
         tone: Theme.confirm
         fontSize: Theme.bodySize
