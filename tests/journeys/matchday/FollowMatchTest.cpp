@@ -71,12 +71,14 @@ TEST_P(FollowMatch, FromTheHubToTheFinalWhistle) {
     WithMatch([](Standin::Match& match) { match.floors[kLiveFloor].sides[kHome].players[0].power += 2000; });
     WaitUntil([&] { return Engine::FindOfType<UI::Match::InningInfoTab>()->Power->PlainText() == homePower(); });
 
-    while (!Shown("InningSubScreen/LiveTextStrip") && WithMatch([](auto& match) { return !match.floors[kLiveFloor + 1].Decided(); }))
+    while (!Shown("InningSubScreen/LiveTextStrip") &&
+           WithMatch([](auto& match) { return !match.floors[kLiveFloor + 1].Decided(); }))
         FastForward(1);
     EXPECT_TRUE(Shown("InningSubScreen/LiveTextStrip"));
     Key(Qt::Key_B);
     WaitShown("MatchSubScreen/LiveTextStrip");
-    FastForward(7);
+    Wait(1);
+    FastForward(6);
     ScrollTo(FloorRow(kLiveFloor - 1));
     EXPECT_THAT(Texts(FloorRow(kLiveFloor)), Contains(testing::ResultOf(&Engine::ToStd, HasSubstr("3rd"))));
     EXPECT_NE(BoardScore(), ServerScore()) << "the floor's points wait for the end of its announcement";

@@ -65,8 +65,8 @@ void MatchInningTab::InitFloor(const Network::FloorStatePtr& floorState, const N
     match = matchState;
     Find<InningTimer>("Timer")->times = _times;
     _ownerPlayers = {OwnerPlayersList(floor->homeownerplayers()), OwnerPlayersList(floor->awayownerplayers())};
-    _isActive =
-        floor->winner() == Proto::Match::MATCH_SIDE_DEFAULT && SecondsUntil(_times.end) >= -InningList::liveTextDuration;
+    _isActive = floor->winner() == Proto::Match::MATCH_SIDE_DEFAULT &&
+                SecondsUntil(_times.end) >= -InningList::liveTextDuration;
     _isEven = floor->floor() % 2 == 0;
     _myTeamIsHome = IsOwnTeam(match->hometeam());
     if (!_myTeamIsHome)

@@ -42,7 +42,8 @@ void TopButtonsFreeSpinEvent::Created() {
 
 void TopButtonsFreeSpinEvent::RenderSideText() {
     Find<Engine::Label>("SideBonusText")
-        ->SetText(Term("game.homeScreen.matchesSubScreen.liveFreeTab.sideBonusText", FreeSpinSetting().freespinvalue()));
+        ->SetText(
+            Term("game.homeScreen.matchesSubScreen.liveFreeTab.sideBonusText", FreeSpinSetting().freespinvalue()));
 }
 
 void TopButtonsFreeSpinEvent::SubScreen_OnSubScreenShow(SubScreen* subScreen) {

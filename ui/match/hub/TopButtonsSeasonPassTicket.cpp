@@ -39,18 +39,19 @@ void TopButtonsSeasonPassTicket::Render(Screen* shown) {
 }
 
 void TopButtonsSeasonPassTicket::RenderProgress() {
-    Network::StateManager::Instance().GetUserProfileAsync(Engine::Bind(this, [this](const Network::ProfilePtr& profile) {
-        const auto [level, points, fromPoints, maxPoints] = Meta::RewardsHead::GetSpRewardsProgressParms(*profile);
-        const bool completed = maxPoints == 0;
-        SetActive(Find("Progressbar"), !completed);
-        SetActive(Find("Completed"), completed);
-        if (completed)
-            return;
-        const double range = double(maxPoints) - fromPoints;
-        Find<Engine::Picture>("Progressbar/ProgressMask")
-            ->SetFillAmount(range == 0 ? 0 : (double(points) - fromPoints) / range);
-        Find<Engine::Label>("Progressbar/Level/Text")->SetText(QString::number(level + 1));
-    }));
+    Network::StateManager::Instance().GetUserProfileAsync(
+        Engine::Bind(this, [this](const Network::ProfilePtr& profile) {
+            const auto [level, points, fromPoints, maxPoints] = Meta::RewardsHead::GetSpRewardsProgressParms(*profile);
+            const bool completed = maxPoints == 0;
+            SetActive(Find("Progressbar"), !completed);
+            SetActive(Find("Completed"), completed);
+            if (completed)
+                return;
+            const double range = double(maxPoints) - fromPoints;
+            Find<Engine::Picture>("Progressbar/ProgressMask")
+                ->SetFillAmount(range == 0 ? 0 : (double(points) - fromPoints) / range);
+            Find<Engine::Label>("Progressbar/Level/Text")->SetText(QString::number(level + 1));
+        }));
 }
 
 void TopButtonsSeasonPassTicket::RenderPurchasedOrNot() {

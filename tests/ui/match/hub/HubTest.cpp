@@ -77,14 +77,10 @@ TEST_F(Hub, TilesShowTheirMatchesStateAndOnlyOpenMatchesOfferFreeSpins) {
         TileState state;
         QString text;
     } cases[] = {
-        {Match(FINISHED, 3, 1), Won, "3 : 1"},
-        {Match(FINISHED, 3, 1, "team-2", "team-1"), Lose, "3 : 1"},
-        {Match(FINISHED, 2, 2), Neutral, "2 : 2"},
-        {Match(FINISHED, 0, 0, "team-2", "team-3"), Neutral, "- : -"},
-        {evaluated, GreyedOut, "1 : 0"},
-        {Match(LIVE), InProgress, "Live"},
-        {Match(READY), NotStarted, "Today"},
-        {Match(SCHEDULED), NotStartedGray, "Match day 7/18"},
+        {Match(FINISHED, 3, 1), Won, "3 : 1"},     {Match(FINISHED, 3, 1, "team-2", "team-1"), Lose, "3 : 1"},
+        {Match(FINISHED, 2, 2), Neutral, "2 : 2"}, {Match(FINISHED, 0, 0, "team-2", "team-3"), Neutral, "- : -"},
+        {evaluated, GreyedOut, "1 : 0"},           {Match(LIVE), InProgress, "Live"},
+        {Match(READY), NotStarted, "Today"},       {Match(SCHEDULED), NotStartedGray, "Match day 7/18"},
     };
     std::vector<MatchMessage> matches;
     for (const auto& each : cases)

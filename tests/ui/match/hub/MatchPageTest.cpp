@@ -88,8 +88,9 @@ TEST_F(MatchPage, FloorsAreListedNewestFirstUnderTheirPeriods) {
     SubscriptionMatchState match = Match(LIVE, 570, 10);
     match.mutable_floors()->SwapElements(0, 7);
     Push(match);
-    EXPECT_THAT(Listed(), ElementsAre("Overtime", "Shift 10", "3rd period", "Shift 9", "Shift 8", "Shift 7", "2nd period",
-                                      "Shift 6", "Shift 5", "Shift 4", "1st period", "Shift 3", "Shift 2", "Shift 1"));
+    EXPECT_THAT(Listed(),
+                ElementsAre("Overtime", "Shift 10", "3rd period", "Shift 9", "Shift 8", "Shift 7", "2nd period",
+                            "Shift 6", "Shift 5", "Shift 4", "1st period", "Shift 3", "Shift 2", "Shift 1"));
     EXPECT_EQ(Text("Minutes"), "OT");
     Screenshot("match-overtime");
 }
