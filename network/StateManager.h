@@ -226,7 +226,7 @@ public:
     void CreateTeam(const QString& title, const QString& description, const QString& region, Action onException);
     /// Loads the game scene anew on success.
     void LeaveMyTeam();
-    void KickPlayerFromTeam(const QString& userId, Action before = {});
+    void KickPlayerFromTeam(const QString& userId, Action before = {}, Action onError = {});
     void SetCaptain(const QString& newCaptainId, Action onComplete = {});
     Engine::Task<> ChangeTeamMinLevel(int level);
     void DonateTeamCoins(int hardCurrencyAmount, Action before = {});

@@ -8,7 +8,7 @@
 #include "ui/localization/format/Times.h"
 #include "ui/meta/league/DaySwitcher.h"
 #include "ui/meta/league/LeagueInfo.h"
-#include "ui/meta/team/PlayersTeamTable.h"
+#include "ui/meta/team/roster/PlayersTeamTable.h"
 #include "ui/shell/loading/SceneLoader.h"
 #include "ui/shell/popups/PopupManager.h"
 
@@ -101,8 +101,9 @@ void StateManager::LeaveMyTeam() {
                              FrameTaskRunner::LogError("LeaveMyTeam", [] { OnTeamLeaveFailed.Raise(); }));
 }
 
-void StateManager::KickPlayerFromTeam(const QString& userId, Action before) {
-    FrameTaskRunner::RunTask(_client->KickPlayer(userId), before, {}, FrameTaskRunner::LogError("KickPlayerFromTeam"));
+void StateManager::KickPlayerFromTeam(const QString& userId, Action before, Action onError) {
+    FrameTaskRunner::RunTask(_client->KickPlayer(userId), before, {},
+                             FrameTaskRunner::LogError("KickPlayerFromTeam", std::move(onError)));
 }
 
 void StateManager::SetCaptain(const QString& newCaptainId, Action onComplete) {

@@ -6,7 +6,7 @@
 #include "network/StateManager.h"
 #include "ui/meta/shop/lowenergy/LowEnergyPopup.h"
 #include "ui/meta/team/popups/DonateTeamCoinsPopup.h"
-#include "ui/meta/team/popups/OtherTeamTable.h"
+#include "ui/meta/team/roster/OtherTeamTable.h"
 #include "ui/meta/team/search/JoinableTeam.h"
 #include "ui/shell/popups/frame/DefaultPopup.h"
 

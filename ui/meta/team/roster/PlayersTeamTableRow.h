@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "proto/Messages.h"
+
+namespace UI::Meta {
+
+/// One player of the own team's roster.
+class PlayersTeamTableRow : public Engine::Component {
+    Q_OBJECT
+    QML_ELEMENT
+    /// The promote button asks for the confirmation of a pick.
+    Q_PROPERTY(bool confirming READ IsConfirming NOTIFY rendered)
+
+public:
+    enum class ViewType { Player, Captain, CaptainPromotion, CaptainPromotionConfirm };
+
+    struct Data {
+        Proto::Team::TeamPlayer Player;
+        /// From 1.
+        int Position = 0;
+        bool IsMe = false;
+
+        bool operator==(const Data& other) const;
+    };
+
+    void SetData(Data data) { _rowData = std::move(data); }
+    void Render(ViewType view);
+    bool IsConfirming() const { return _viewType == ViewType::CaptainPromotionConfirm; }
+
+signals:
+    void rendered();
+
+private:
+    void Created() override;
+
+    void RenderPlayer();
+    void RenderActionButtons();
+    void RenderOnlineStatus();
+    void RenderStats();
+    void RenderBackground();
+    void HandlePromotionClick();
+
+    /// The row picked last in the promotion mode.
+    static Data _promotionSelectedData;
+
+    Data _rowData;
+    ViewType _viewType = ViewType::Player;
+};
+
+} // namespace UI::Meta
