@@ -73,7 +73,7 @@ CelebrationPopup {
             anchors.right: parent.right
             anchors.rightMargin: Theme.margin
             anchors.verticalCenter: parent.verticalCenter
-            source: Qt.resolvedUrl("bricks.svg")
+            name: "bricks"
             size: 108
         }
     }

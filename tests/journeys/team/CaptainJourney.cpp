@@ -1,0 +1,81 @@
+#include "engine/widgets/Picture.h"
+#include "tests/support/TeamSteps.h"
+
+namespace {
+
+using namespace Testing::TeamSteps;
+using Standin::World;
+using testing::UnorderedElementsAre;
+
+using CaptainJourney = Testing::EditionTest;
+
+TEST_P(CaptainJourney, FoundsEditsUploadsALogoKicksAndPromotes) {
+    BeTeamless(*this);
+    StartGame();
+    TapAndSettle(*this, "CreateTeamButton");
+    Screenshot("team-create");
+
+    log.Expect("CreateTeam error");
+    Type("TeamNameInput", "Rhine Falcons");
+    Tap("CreateTeam/Button");
+    Wait(1.4);
+    EXPECT_EQ(Text("ErrorMessage"), "This name is already taken.");
+    Screenshot("team-create-error");
+    Type("TeamNameInput", "Night Owls");
+    Tap("CreateTeam/Button");
+    WaitShown("MatchesSubScreen");
+
+    Server().WithWorld([](World& world) {
+        Standin::Team& team = world.MyTeam();
+        team.coins = 1500;
+        for (const char* name : {"Ada", "Bo"}) {
+            Standin::Player& player = *world.TeamById("team-40").members.back();
+            player.team->Remove(player);
+            player.name = name;
+            team.Add(player);
+        }
+    });
+    State().UpdatePlayerTeamAsync();
+    Step(4);
+    OpenTeamScreen(*this);
+    EXPECT_EQ(Text("TeamPanel/TeamName"), "Night Owls");
+    EXPECT_EQ(Text("TeamPanel/PlayerCount"), "3/18");
+
+    TapAndSettle(*this, "EditButton");
+    Type("LevelInput", "12");
+    Screenshot("team-edit");
+    TapAndSettle(*this, "EditFlagButton");
+    const QString path = DataFolder() + "/logo.png";
+    const QByteArray logo = WritePicture(path, 200, 200);
+    ASSERT_GT(logo.size(), 2 * 16384);
+    PickLogo(*this, path);
+    Screenshot("team-logo");
+    Tap("LogoView/SaveButton");
+    WaitShown("EditView/Flag/CustomLogo");
+    EXPECT_EQ(log.Count("with size 16384 of image"), logo.size() / 16384);
+    EXPECT_TRUE(Server().WithWorld([](World& world) { return world.logos.begin()->second; }) == logo.toStdString());
+    TapAndSettle(*this, "EditView/SaveButton");
+    EXPECT_EQ(State().GetPlayerTeam()->minimallevel(), 12);
+    EXPECT_EQ(Get<Engine::Picture>("TeamPanel/CustomLogo")->Image().size(), QSize(200, 200));
+    EXPECT_EQ(Text("TeamPanel/TeamCoins"), "500");
+    Screenshot("team-roster-captain");
+
+    TapAndSettle(*this, InRowOf(*this, "Bo", "KickButton"));
+    EXPECT_EQ(Text("Question/message"), "Do you really want to kick Bo from your team?");
+    TapAndSettle(*this, "Question/Yes");
+    EXPECT_THAT(Column(*this, "Roster/Name"), UnorderedElementsAre("Robin", "Ada"));
+
+    Tap("PromotionButton");
+    EXPECT_FALSE(Shown(InRowOf(*this, "Robin", "PromoteButton")));
+    Screenshot("team-promotion");
+    Tap(InRowOf(*this, "Ada", "PromoteButton"));
+    EXPECT_THAT(Column(*this, "PromoteButton"), UnorderedElementsAre("Confirm"));
+    TapAndSettle(*this, "PromoteButton");
+    EXPECT_FALSE(Shown("PromotionBar") || Shown("PromotionButton") || Shown("KickButton"));
+    EXPECT_EQ(Server().WithWorld([](World& world) { return world.MyTeam().captain->name; }), "Ada");
+    EXPECT_EQ(Server().WithWorld([](World& world) { return world.MyTeam().members.size(); }), 2U);
+}
+
+IN_EVERY_EDITION(CaptainJourney);
+
+} // namespace

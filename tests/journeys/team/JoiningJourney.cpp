@@ -1,0 +1,71 @@
+#include "tests/support/TeamSteps.h"
+
+namespace {
+
+using namespace Testing::TeamSteps;
+using Standin::World;
+using testing::ElementsAre;
+
+using JoiningJourney = Testing::EditionTest;
+
+TEST_P(JoiningJourney, SearchesIsRefusedJoinsChatsDonatesAndLeaves) {
+    BeTeamless(*this);
+    Server().WithWorld([](World& world) { world.TeamById("team-2").minimalLevel = 99; });
+    StartGame();
+    WaitShown("TeamList/TeamCard");
+    Screenshot("team-select");
+
+    SearchFor(*this, "nobody");
+    EXPECT_TRUE(All("TeamList/TeamCard").isEmpty());
+    Screenshot("team-select-empty");
+
+    log.Expect("JoinTeam error");
+    SearchFor(*this, "rhine");
+    EXPECT_THAT(Column(*this, "TeamList/JoinableTeamName"), ElementsAre("Rhine Falcons"));
+    EXPECT_EQ(Text("JoinableTeamLeagueInfo"), Config::EditionName(GetParam()).toUpper() + " League 1");
+    TapAndSettle(*this, "JoinTeamButton");
+    EXPECT_EQ(Text("Error/Message"), "Your level is too low for this team.");
+    TapAndSettle(*this, "DefaultPopup/CloseButton");
+
+    SearchFor(*this, "comets");
+    TapAndSettle(*this, "TeamCard/JoinableTeamName");
+    WaitShown("OtherTeam/PlayerRow");
+    Screenshot("team-other");
+    Tap("OtherTeam/JoinTeamButton");
+    WaitShown("MatchesSubScreen");
+    EXPECT_EQ(State().GetPlayerTeamName(), "Harbor Comets");
+    EXPECT_FALSE(Shown("OtherTeam"));
+
+    OpenTeamScreen(*this);
+    EXPECT_EQ(Text("TeamPanel/TeamName"), "Harbor Comets");
+    EXPECT_FALSE(Shown("EditButton") || Shown("PromotionButton") || Shown("KickButton"));
+    Screenshot("team-roster-player");
+
+    TapAndSettle(*this, "ChatTab");
+    Type("ChatInput", "Hi <b>all</b>!");
+    Tap("SendButton");
+    WaitUntil([&] { return Column(*this, "ChatMessageBody").endsWith("Hi <b>all</b>!"); });
+    EXPECT_EQ(Text("ChatInput"), "Write to your team…");
+    Step(2);
+    Screenshot("team-chat");
+
+    TapAndSettle(*this, "TeamPanel/DonateButton");
+    Type("AmountInput", "25");
+    EXPECT_EQ(Text("ConversionPreview"), "250");
+    Screenshot("team-donate");
+    TapAndSettle(*this, "Actions/DonateButton");
+    Screenshot("team-donate-confirm");
+    TapAndSettle(*this, "Actions/ConfirmButton");
+    EXPECT_FALSE(Shown("DonateTeamCoinsPopup"));
+    EXPECT_EQ(Text("TeamPanel/TeamCoins"), "3450");
+
+    OpenTeamScreen(*this);
+    TapAndSettle(*this, InRowOf(*this, "Robin", "LeaveButton"));
+    Tap("Question/Yes");
+    WaitShown("TeamList/TeamCard");
+    EXPECT_TRUE(Server().WithWorld([](World& world) { return world.me.team == nullptr; }));
+}
+
+IN_EVERY_EDITION(JoiningJourney);
+
+} // namespace

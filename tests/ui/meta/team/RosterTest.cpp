@@ -1,0 +1,123 @@
+#include "engine/widgets/Label.h"
+#include "engine/widgets/PointerArea.h"
+#include "tests/ui/meta/team/TeamTest.h"
+#include "ui/shell/popups/PopupManager.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using namespace Testing::TeamSteps;
+using Standin::Code;
+using testing::ElementsAre;
+
+class RosterTest : public Testing::TeamTest {
+protected:
+    void ShowTeamPopup(const QString& teamId, bool informative = true) {
+        UI::Popup::PopupManager::Instance().OtherTeamPopup(teamId, informative, false);
+        WaitShown("OtherTeam/PlayerRow");
+        StepBy(0.4);
+    }
+};
+
+TEST_F(RosterTest, OrdersThePlayersAndTellsHowLongEachHasBeenAway) {
+    StartGame();
+    struct Row {
+        std::string name;
+        int level;
+        std::string lastLogin;
+        QString away;
+    };
+    const QString zoned = Engine::WallClock::Now().addSecs(-3 * 3600).toOffsetFromUtc(-8 * 3600).toString(Qt::ISODate);
+    const std::vector<Row> rows{
+        {"<b>top</b>", 30, Ago(59min), "59m"},  {"Zed", 9, Ago(60min), "1h"},
+        {"abe", 9, Ago(23h + 59min), "23h"},    {"d", 8, Ago(24h), "1D"},
+        {"e", 7, Ago(5 * 24h + 23h), "5D"},     {"f", 6, Ago(6 * 24h), "<color=orange>6D"},
+        {"g", 5, zoned.toStdString(), "3h"},    {"h", 4, Ago(2h).substr(0, 19), "2h"},
+        {"i", 3, Ago(-10min), "0m"},            {"j", 2, "whenever", ""},
+    };
+    Proto::Team::GetTeamResponse team = *State().GetPlayerTeam();
+    team.clear_players();
+    for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
+        auto& player = *team.add_players();
+        player.set_username(row->name);
+        player.set_level(row->level);
+        player.set_lastlogin(row->lastLogin);
+    }
+    Server().Script("GetTeam", team);
+    State().UpdatePlayerTeamAsync();
+    Step(4);
+    OpenTeamScreen(*this);
+
+    const auto shown = All("Roster/PlayerRow");
+    ASSERT_EQ(shown.size(), std::ssize(rows));
+    for (int index = 0; const Row& row : rows) {
+        QQuickItem* item = shown[index++];
+        EXPECT_EQ(Text(Engine::Find(item, "Player/Name")).toStdString(), row.name);
+        EXPECT_EQ(Engine::Find<Engine::Label>(item, "Online/Text")->Text(), row.away) << row.name;
+        EXPECT_EQ(Text(Engine::Find(item, "OverallPower")), "0");
+    }
+}
+
+TEST_F(RosterTest, AFailedKickBringsTheRowBackAndAFailedLeaveTheScreen) {
+    StartGame();
+    OpenTeamScreen(*this);
+    const QStringList names = Column(*this, "Roster/Name");
+
+    log.Expect("KickPlayerFromTeam error");
+    Server().Fail("KickPlayer", Code::Internal);
+    TapAndSettle(*this, "KickButton");
+    Get<Engine::PointerArea>("Question/Yes")->Click();
+    EXPECT_EQ(All("Roster/PlayerRow").size(), names.size() - 1);
+    Step(6);
+    EXPECT_EQ(Column(*this, "Roster/Name"), names);
+
+    log.Expect("LeaveMyTeam error");
+    Server().Fail("LeaveMyTeam", Code::Internal);
+    TapAndSettle(*this, InRowOf(*this, "Robin", "LeaveButton"));
+    TapAndSettle(*this, "Question/Yes");
+    EXPECT_EQ(Column(*this, "Roster/Name"), names);
+    Tap("ChatTab");
+    EXPECT_TRUE(Shown("ChatSubScreen"));
+}
+
+TEST_F(RosterTest, ThePromotionModeEndsByCancelOrWithThePage) {
+    StartGame();
+    OpenTeamScreen(*this);
+    Tap("PromotionButton");
+    EXPECT_FALSE(Shown("KickButton") || Shown("Roster/Online"));
+    Tap("PromoteButton");
+    Tap("PromotionBar/CancelButton");
+    EXPECT_TRUE(Shown("KickButton") && Shown("PromotionButton"));
+
+    Tap("PromotionButton");
+    Tap("ChatTab");
+    EXPECT_FALSE(Shown("PromotionBar") || Shown("PromotionButton"));
+    EXPECT_EQ(Server().RequestCount("SetCaptain"), 0);
+}
+
+TEST_F(RosterTest, ThePopupOffersJoiningOnlyForOtherTeamsAndLeavingAndKickingOnlyForTheOwn) {
+    StartGame();
+    ShowTeamPopup("team-2");
+    EXPECT_FALSE(Shown("OtherTeam/JoinTeamButton") || Shown("PlayerRow/Button") || Shown("OtherTeam/PlayerRow/Online"));
+    const double withoutButton = Get("OtherTeam/JoinableTeamPlayers")->x();
+    Tap("OtherTeam/JoinableTeamName");
+    Tap("OtherTeam/JoinableTeamName");
+    EXPECT_EQ(Get("OtherTeam/JoinableTeamPlayers")->x(), withoutButton - Get("OtherTeam/JoinTeamButton")->width() / 1.5);
+    Tap("OtherTeam/PlayerRow/Player");
+    EXPECT_TRUE(Shown("ProfileSubScreen"));
+    EXPECT_FALSE(Shown("OtherTeam"));
+
+    ShowTeamPopup("team-1", false);
+    Tap("OtherTeam/JoinableTeamName");
+    EXPECT_FALSE(Shown("OtherTeam/JoinTeamButton"));
+    EXPECT_TRUE(Shown("OtherTeam/PlayerRow/Online"));
+    EXPECT_THAT(Texts("OtherTeam").filter("Leave"), ElementsAre("Leave"));
+    Screenshot("team-other-own");
+    const qsizetype rows = All("OtherTeam/PlayerRow").size();
+    TapAndSettle(*this, "OtherTeam/PlayerRow/Button/Icon");
+    TapAndSettle(*this, "Question/Yes");
+    EXPECT_EQ(All("OtherTeam/PlayerRow").size(), rows - 1);
+    EXPECT_EQ(Server().RequestCount("KickPlayer"), 1);
+}
+
+} // namespace
