@@ -102,8 +102,9 @@ void StateManager::LeaveMyTeam() {
 }
 
 void StateManager::KickPlayerFromTeam(const QString& userId, Action before, Action onError) {
-    FrameTaskRunner::RunTask(_client->KickPlayer(userId), before, {},
-                             FrameTaskRunner::LogError("KickPlayerFromTeam", std::move(onError)));
+    FrameTaskRunner::RunTask(
+        _client->KickPlayer(userId), before, [this] { UpdatePlayerTeamAsync(); },
+        FrameTaskRunner::LogError("KickPlayerFromTeam", std::move(onError)));
 }
 
 void StateManager::SetCaptain(const QString& newCaptainId, Action onComplete) {
@@ -118,6 +119,7 @@ Engine::Task<> StateManager::ChangeTeamMinLevel(int level) {
 void StateManager::DonateTeamCoins(int hardCurrencyAmount, Action before) {
     const auto onBought = [this] {
         UpdatePlayerTeamAsync();
+        FetchUserAsync();
         ReportCreditsSpent();
     };
     FrameTaskRunner::RunTask(_client->BuyTeamCoins(hardCurrencyAmount), before, onBought,

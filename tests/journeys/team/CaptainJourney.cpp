@@ -66,7 +66,7 @@ TEST_P(CaptainJourney, FoundsEditsUploadsALogoKicksAndPromotes) {
     EXPECT_THAT(Column(*this, "Roster/Name"), UnorderedElementsAre("Robin", "Ada"));
 
     Tap("PromotionButton");
-    EXPECT_FALSE(Shown(InRowOf(*this, "Robin", "PromoteButton")));
+    EXPECT_THAT(Column(*this, "PromoteButton"), UnorderedElementsAre("Promote"));
     Screenshot("team-promotion");
     Tap(InRowOf(*this, "Ada", "PromoteButton"));
     EXPECT_THAT(Column(*this, "PromoteButton"), UnorderedElementsAre("Confirm"));

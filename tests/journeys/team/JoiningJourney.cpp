@@ -58,6 +58,7 @@ TEST_P(JoiningJourney, SearchesIsRefusedJoinsChatsDonatesAndLeaves) {
     TapAndSettle(*this, "Actions/ConfirmButton");
     EXPECT_FALSE(Shown("DonateTeamCoinsPopup"));
     EXPECT_EQ(Text("TeamPanel/TeamCoins"), "3450");
+    EXPECT_EQ(State().GetUserProfile()->hardcurrency(), 1225);
 
     OpenTeamScreen(*this);
     TapAndSettle(*this, InRowOf(*this, "Robin", "LeaveButton"));

@@ -1,8 +1,8 @@
+#include "ui/meta/team/chat/Chat.h"
 #include "engine/widgets/ScrollView.h"
 #include "platform/device/ClipboardService.h"
 #include "platform/storage/KeyValueStore.h"
 #include "tests/ui/meta/team/TeamTest.h"
-#include "ui/meta/team/chat/Chat.h"
 #include "ui/meta/team/chat/ChatBubble.h"
 
 namespace {
@@ -122,7 +122,7 @@ TEST_F(ChatTest, SendsByReturnOrTheButtonButNotByLosingTheFocus) {
     TapAndSettle(*this, "ChatTab");
     Tap("SendButton");
     Type("ChatInput", "draft");
-    Tap("TeamPanel/TeamName");
+    Tap("ChatTab");
     Type("ChatInput", "  ");
     Key(Qt::Key_Return);
     WaitUntil([&] { return Column(*this, "ChatMessageBody").endsWith("  "); });

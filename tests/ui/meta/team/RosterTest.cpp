@@ -29,11 +29,11 @@ TEST_F(RosterTest, OrdersThePlayersAndTellsHowLongEachHasBeenAway) {
     };
     const QString zoned = Engine::WallClock::Now().addSecs(-3 * 3600).toOffsetFromUtc(-8 * 3600).toString(Qt::ISODate);
     const std::vector<Row> rows{
-        {"<b>top</b>", 30, Ago(59min), "59m"},  {"Zed", 9, Ago(60min), "1h"},
-        {"abe", 9, Ago(23h + 59min), "23h"},    {"d", 8, Ago(24h), "1D"},
-        {"e", 7, Ago(5 * 24h + 23h), "5D"},     {"f", 6, Ago(6 * 24h), "<color=orange>6D"},
-        {"g", 5, zoned.toStdString(), "3h"},    {"h", 4, Ago(2h).substr(0, 19), "2h"},
-        {"i", 3, Ago(-10min), "0m"},            {"j", 2, "whenever", ""},
+        {"<b>top</b>", 30, Ago(59min), "59m"}, {"Zed", 9, Ago(60min), "1h"},
+        {"abe", 9, Ago(23h + 59min), "23h"},   {"d", 8, Ago(24h), "1D"},
+        {"e", 7, Ago(5 * 24h + 23h), "5D"},    {"f", 6, Ago(6 * 24h), "<color=orange>6D"},
+        {"g", 5, zoned.toStdString(), "3h"},   {"h", 4, Ago(2h).substr(0, 19), "2h"},
+        {"i", 3, Ago(-10min), "0m"},           {"j", 2, "whenever", ""},
     };
     Proto::Team::GetTeamResponse team = *State().GetPlayerTeam();
     team.clear_players();
@@ -102,7 +102,8 @@ TEST_F(RosterTest, ThePopupOffersJoiningOnlyForOtherTeamsAndLeavingAndKickingOnl
     const double withoutButton = Get("OtherTeam/JoinableTeamPlayers")->x();
     Tap("OtherTeam/JoinableTeamName");
     Tap("OtherTeam/JoinableTeamName");
-    EXPECT_EQ(Get("OtherTeam/JoinableTeamPlayers")->x(), withoutButton - Get("OtherTeam/JoinTeamButton")->width() / 1.5);
+    EXPECT_EQ(Get("OtherTeam/JoinableTeamPlayers")->x(),
+              withoutButton - Get("OtherTeam/JoinTeamButton")->width() / 1.5);
     Tap("OtherTeam/PlayerRow/Player");
     EXPECT_TRUE(Shown("ProfileSubScreen"));
     EXPECT_FALSE(Shown("OtherTeam"));

@@ -15,6 +15,7 @@ Item {
         y: Theme.smallGap
         width: root.width - 2 * x
         height: field.y - y - Theme.smallGap
+        color: Theme.faded(Theme.ink, 0.75)
 
         ScrollList {
             objectName: "Messages"

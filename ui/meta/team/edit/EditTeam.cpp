@@ -143,7 +143,8 @@ void EditTeam::OnLogoPicked(const QByteArray& bytes, const QImage& picture, Resu
 void EditTeam::AskForUploadLogoToServer() {
     if (_imageBuffer.isEmpty())
         return OpenFlagEdit(false);
-    AskToSave(Engine::Bind(this, [this] { UploadLogoToServer(); }), Engine::Bind(this, [this] { OpenFlagEdit(false); }));
+    AskToSave(Engine::Bind(this, [this] { UploadLogoToServer(); }),
+              Engine::Bind(this, [this] { OpenFlagEdit(false); }));
 }
 
 void EditTeam::UploadLogoToServer() {

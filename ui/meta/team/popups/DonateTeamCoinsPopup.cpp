@@ -47,7 +47,8 @@ void DonateTeamCoinsPopup::Created() {
 void DonateTeamCoinsPopup::Render() {
     if (_maxSliderValue <= 0)
         _maxSliderValue = Gems();
-    Find<Label>("ConversionRate")->SetText(Format("1{0} = {1}{2}", GEM_COIN_ICON, _teamCoinsPerCurrency, TEAM_COIN_ICON));
+    Find<Label>("ConversionRate")
+        ->SetText(Format("1{0} = {1}{2}", GEM_COIN_ICON, _teamCoinsPerCurrency, TEAM_COIN_ICON));
     OnSliderValueChanged(kSliderMiddle);
 }
 

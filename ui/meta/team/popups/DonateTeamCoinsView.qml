@@ -33,7 +33,7 @@ FramedPopup {
             y: 116
             width: 350
             icon: "gem"
-            characterLimit: 9
+            characterLimit: 10
             fontSize: Theme.buttonSize
             horizontalAlignment: Qt.AlignHCenter
         }

@@ -21,7 +21,7 @@ PopupContent {
     Item {
         objectName: "TeamTable"
         width: root.width
-        height: 940
+        height: 1000
 
         OtherTeamTable {
             teamTableHeader: header
@@ -39,7 +39,7 @@ PopupContent {
             Caption {
                 objectName: "Player"
                 x: 84
-                width: 220
+                width: 200
                 height: header.height
                 text: Terms.t("game.teamScreen.table.player")
 
@@ -48,7 +48,7 @@ PopupContent {
 
             Item {
                 objectName: "Online"
-                x: 316
+                x: 296
 
                 Icon { objectName: "Image"; y: 16; size: 28; name: "online"; visible: false }
                 Caption {

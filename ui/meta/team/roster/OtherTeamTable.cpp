@@ -1,10 +1,10 @@
 #include "ui/meta/team/roster/OtherTeamTable.h"
 
 #include "network/StateManager.h"
+#include "ui/meta/profile/PlayerProfileButton.h"
 #include "ui/meta/team/roster/OtherTeamTableRow.h"
 #include "ui/meta/team/roster/Roster.h"
 #include "ui/shell/popups/PopupManager.h"
-#include "ui/meta/profile/PlayerProfileButton.h"
 
 namespace UI::Meta {
 

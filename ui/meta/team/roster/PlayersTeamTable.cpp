@@ -27,6 +27,8 @@ void PlayersTeamTable::Render(ViewType view) {
 }
 
 void PlayersTeamTable::PromotionStateChange(bool open) {
+    // Somebody may have been kicked since the page was opened.
+    TeamToRender = StateManager::Instance().GetPlayerTeam();
     if (open)
         Render(ViewType::CaptainPromotion);
     else
@@ -35,7 +37,6 @@ void PlayersTeamTable::PromotionStateChange(bool open) {
 
 void PlayersTeamTable::Promote(const QString& userId) {
     const auto endPromotion = Engine::Bind(this, [this] {
-        TeamToRender = StateManager::Instance().GetPlayerTeam();
         UserProfile = StateManager::Instance().GetUserProfile();
         TeamPanel::PromotionStarted.Raise(false);
     });

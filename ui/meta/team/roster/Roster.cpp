@@ -55,7 +55,8 @@ void LeaveTeam() {
 }
 
 void KickPlayer(const TeamPlayer& player, QQuickItem* row) {
-    const auto kick = [userId = ToQt(player.userid()), hide = Engine::Bind(row, [row] { Engine::SetActive(row, false); }),
+    const auto kick = [userId = ToQt(player.userid()),
+                       hide = Engine::Bind(row, [row] { Engine::SetActive(row, false); }),
                        restore = Engine::Bind(row, [row] { Engine::SetActive(row, true); })] {
         StateManager::Instance().KickPlayerFromTeam(userId, hide, restore);
     };

@@ -23,6 +23,7 @@ Item {
         width: root.width - 2 * x
         height: 92
         radius: Theme.smallRadius
+        color: Theme.deepWell
 
         Heading { x: 72; y: 24; width: 260; text: Terms.t("game.teamScreen.table.player") }
         Heading { x: 436; y: 4; width: 164; text: Terms.t("misc.power") }
