@@ -23,6 +23,8 @@ Presence* Presence::Of(QQuickItem* item) {
 }
 
 void Presence::FollowParent() {
+    if (_above && !_item->parentItem())
+        return;
     if (_above)
         disconnect(_above, nullptr, this, nullptr);
     _above = _item->parentItem() ? Of(_item->parentItem()) : nullptr;
@@ -32,6 +34,9 @@ void Presence::FollowParent() {
 }
 
 void Presence::Refresh() {
+    // An item loses its parent in QQuickItem's destructor, when the slots of its own class must no longer be called.
+    if (_above && !_item->parentItem())
+        return;
     const bool shown = _item->isVisible() && _item->opacity() > 0 && (!_above || _above->_shown);
     if (std::exchange(_shown, shown) != shown)
         emit shownChanged();

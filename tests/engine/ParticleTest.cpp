@@ -86,5 +86,14 @@ TEST_F(Particles, ALoopRestsWhileFadedOutAndFollowsSpeedAndColour) {
     EXPECT_EQ(signalled, ".");
 }
 
+TEST_F(Particles, MayBeDestroyedWhileFadedOut) {
+    Make("burst: 1");
+    root->setOpacity(0);
+    const QPointer<QQuickItem> doomed = emitter;
+    Engine::Destroy(emitter);
+    Step();
+    EXPECT_TRUE(doomed.isNull());
+}
+
 } // namespace
 } // namespace Testing
