@@ -6,6 +6,7 @@
 #   pitchhaven_tests(shop_tests [LIBRARIES ...])                    a test program; links the whole client
 #                                                                   unless LIBRARIES names something else
 #
+# QML_DEPENDS names the modules whose C++ types a module's Q_PROPERTYs use, so that the QML tools resolve them.
 # A module's QML and art lie under qrc:/qml/<URI as a path>/, as they do in the folder.
 
 add_library(ph_options INTERFACE)
@@ -102,7 +103,7 @@ function(pitchhaven_qml name uri)
         endif()
     endforeach()
 
-    set(dependencies QtQuick Pitchhaven.Engine)
+    set(dependencies QtQuick Pitchhaven.Engine ${ARGN})
     list(REMOVE_ITEM dependencies ${uri})
     if(NOT CMAKE_BUILD_TYPE STREQUAL Release)
         set(cache NO_CACHEGEN)
@@ -120,9 +121,9 @@ function(pitchhaven_link_whole consumer scope library)
 endfunction()
 
 function(pitchhaven_module name)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "URI" "LIBRARIES")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "URI" "LIBRARIES;QML_DEPENDS")
     pitchhaven_library(${name} PCH ph_pch_client LIBRARIES ph_foundation ${arg_LIBRARIES})
-    pitchhaven_qml(${name} ${arg_URI})
+    pitchhaven_qml(${name} ${arg_URI} ${arg_QML_DEPENDS})
     pitchhaven_link_whole(ph_client INTERFACE ${name})
 endfunction()
 

@@ -23,6 +23,11 @@ TermSource::TermSource(QObject* parent) : QObject(parent) {
     LocalizationManager::OnRenderTexts.Subscribe(this, &TermSource::rendered);
 }
 
+bool TermSource::IsRightToLeft() const {
+    const LocalizationManager* manager = LocalizationManager::Find();
+    return manager && manager->IsRTL();
+}
+
 QString TermSource::term(const QString& key, const QVariantList& arguments) const {
     const LocalizationManager* manager = LocalizationManager::Find();
     if (key.isEmpty() || !manager || !manager->HasTerms())

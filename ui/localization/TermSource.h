@@ -11,11 +11,13 @@ class TermSource : public QObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(UI::TermSource* current READ Current NOTIFY rendered)
+    Q_PROPERTY(bool rightToLeft READ IsRightToLeft NOTIFY rendered)
 
 public:
     explicit TermSource(QObject* parent = nullptr);
 
     TermSource* Current() { return this; }
+    bool IsRightToLeft() const;
 
     /// Empty for an empty key, and until the terms are loaded.
     Q_INVOKABLE QString term(const QString& key, const QVariantList& arguments) const;

@@ -7,6 +7,8 @@ QtObject {
     id: root
 
     readonly property TermSource source: TermSource {}
+    // For a sentence that is laid out from several items.
+    readonly property bool rightToLeft: root.source.rightToLeft
 
     // Further arguments fill the term's placeholders; texts among them are shown literally.
     function t(key, ...values) {

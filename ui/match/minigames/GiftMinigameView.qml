@@ -25,7 +25,7 @@ MinigameStage {
         animOpacityMax: 215
 
         onStarted: {
-            for (const card of root.cards)
+            for (const card of [first, second, third])
                 card.deal();
         }
         onCardChosen: card => {
@@ -91,9 +91,9 @@ MinigameStage {
             visible: false
             anchors.centerIn: parent
             spacing: Theme.smallGap
-            layoutDirection: sendText.rightToLeft ? Qt.RightToLeft : Qt.LeftToRight
+            layoutDirection: Terms.rightToLeft ? Qt.RightToLeft : Qt.LeftToRight
 
-            Remark { id: sendText; objectName: "SendText" }
+            Remark { objectName: "SendText" }
             Icon { objectName: "Image"; size: 96 }
             Remark { objectName: "ToText"; color: Theme.gold }
         }
@@ -105,7 +105,5 @@ MinigameStage {
         width: Math.min(implicitWidth, 400)
         height: 96
         fontSize: Theme.buttonSize
-
-        LocalizedText { role: LocalizedText.Passive }
     }
 }

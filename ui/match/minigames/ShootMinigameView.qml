@@ -10,7 +10,7 @@ MinigameStage {
     property Item backButton
 
     readonly property url glove: Qt.resolvedUrl("art/glove-" + Theme.edition + ".svg")
-    readonly property bool onIce: Theme.edition === "drovaline"
+    readonly property bool iceHockey: Theme.edition === "drovaline"
     readonly property point spot: Qt.point(516, 692)
     readonly property list<ShootTarget> targets: [leftTarget, middleTarget, rightTarget]
     property bool shooterOnLeft: true
@@ -21,8 +21,8 @@ MinigameStage {
     components: Shootminigame {
         sprBall: Theme.art("ball")
         sprShootGlove: root.glove
-        sprShootGloveBall: root.onIce ? Theme.art("ball") : Qt.resolvedUrl("art/caught-" + Theme.edition + ".svg")
-        useFailSpriteWithGlove: root.onIce
+        sprShootGloveBall: root.iceHockey ? Theme.art("ball") : Qt.resolvedUrl("art/caught-" + Theme.edition + ".svg")
+        useFailSpriteWithGlove: root.iceHockey
         puckTemplate: Picture {
             objectName: "Puck"
             anchors.centerIn: parent
@@ -45,7 +45,7 @@ MinigameStage {
         onShotTaken: zone => {
             root.pickedZone = zone;
             kick.Play();
-            for (const target of root.targets)
+            for (const target of [leftTarget, middleTarget, rightTarget])
                 target.receive(zone);
         }
         onShotDecided: scored => {
@@ -62,7 +62,7 @@ MinigameStage {
 
         objectName: "PlayerTab"
         own: root.shooterOnLeft
-        onLeft: true
+        atLeft: true
     }
 
     ShootSide {
@@ -71,7 +71,7 @@ MinigameStage {
         objectName: "PlayerTabEnemy"
         x: scene.width - width
         own: !root.shooterOnLeft
-        onLeft: false
+        atLeft: false
     }
 
     Icon {

@@ -8,7 +8,7 @@ Plate {
     id: root
 
     required property bool own
-    required property bool onLeft
+    required property bool atLeft
     readonly property alias flag: flag.controller
 
     width: 500
@@ -20,7 +20,7 @@ Plate {
     FlagView {
         id: flag
 
-        x: root.onLeft ? Theme.smallGap : root.width - width - Theme.smallGap
+        x: root.atLeft ? Theme.smallGap : root.width - width - Theme.smallGap
         y: Theme.smallGap
     }
 

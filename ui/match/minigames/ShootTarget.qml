@@ -65,10 +65,11 @@ TapArea {
         from: 0.6
     }
 
-    NumberAnimation on flight {
+    NumberAnimation {
         id: flying
 
-        running: false
+        target: root
+        property: "flight"
         from: 0
         to: 1
         duration: 480

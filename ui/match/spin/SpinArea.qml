@@ -89,28 +89,21 @@ Item {
 
     GiftMinigameView { stageBottom: panel.y + panel.resultHeight }
 
-    JackpotShow {
-        id: jackpot
-
-        width: root.width
-        height: panel.y + panel.resultHeight
-        onStarted: panel.celebrateResult()
-    }
-
     CoinFountain {
         id: coins
 
         objectName: "CoinEmiter"
         x: (root.width - width) / 2
-        y: panel.y + panel.resultHeight * 1.4
+        y: panel.y - Theme.gap
         width: 420
+        style.life: 1.05
         onEmitted: panel.celebrateResult()
     }
 
     Item {
         objectName: "Flights"
         x: root.width / 2
-        y: panel.y + panel.resultHeight + 170
+        y: panel.y - Theme.iconSize
 
         RewardFlight {
             objectName: "energyParticle"
@@ -140,5 +133,13 @@ Item {
             objectName: "powerRightParticleRightPos"
             onFirstArrived: effects.EndParticlesBLUERight()
         }
+    }
+
+    JackpotShow {
+        id: jackpot
+
+        width: root.width
+        height: panel.y
+        onStarted: panel.celebrateResult()
     }
 }

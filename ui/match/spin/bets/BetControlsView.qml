@@ -10,8 +10,8 @@ Item {
     id: root
 
     property SubScreen giftSubScreen
-    readonly property real rowTop: 466
-    readonly property real rowHeight: 148
+    readonly property real rowTop: 462
+    readonly property real rowHeight: 146
     readonly property real rowMargin: 40
 
     objectName: "BetControls"
@@ -25,6 +25,7 @@ Item {
         tone: Theme.premium
         icon: "gift"
 
+        ButtonAnimator {}
         GiftBadge {}
     }
 
@@ -36,8 +37,8 @@ Item {
         y: root.rowTop
         width: 480
         height: root.rowHeight
-        fontSize: Theme.headlineSize
-        contentOffset: -18
+        fontSize: Terms.rightToLeft ? Theme.buttonSize : Theme.headlineSize
+        contentOffset: Terms.rightToLeft ? -26 : -20
         label.uppercase: true
         label.wrap: false
         labelName: "Label"
@@ -49,7 +50,7 @@ Item {
         Caption {
             objectName: "AutoAttackLabel"
             x: Theme.gap
-            y: attack.faceHeight - height - 4
+            y: attack.faceHeight - height - 8
             width: attack.width - 2 * x
             height: 44
             horizontalAlignment: Qt.AlignHCenter
@@ -60,7 +61,8 @@ Item {
 
         Sparkles {
             anchors.fill: parent
-            rate: 9
+            rate: 6
+            style.size: 44
 
             PlayButtonEffect { idleColor: Theme.faded(Theme.text, 0.55); activeColor: Theme.text }
         }

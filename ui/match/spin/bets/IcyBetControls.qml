@@ -25,6 +25,7 @@ BetControlsView {
         objectName: "SnowFreeze"
         visible: false
         anchors.fill: parent
+        z: -1
         aspect: Picture.Stretch
         source: "../art/frost.svg"
         opacity: 0

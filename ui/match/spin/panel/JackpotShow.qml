@@ -18,6 +18,20 @@ Item {
         anchors.margins: 180
     }
 
+    Rectangle {
+        y: -Theme.largeGap
+        width: root.width
+        height: root.height - 2 * y
+        visible: banner.visible
+        opacity: Math.min(1, banner.scale)
+        gradient: Gradient {
+            GradientStop { position: 0; color: Theme.clear }
+            GradientStop { position: 0.3; color: Theme.dim }
+            GradientStop { position: 0.85; color: Theme.dim }
+            GradientStop { position: 1; color: Theme.clear }
+        }
+    }
+
     Shells {
         id: red
 
@@ -53,7 +67,7 @@ Item {
         objectName: "JackpotBanner"
         visible: showing.running
         x: root.width / 2
-        y: root.height - 380
+        y: root.height - 300
 
         Rays { anchors.centerIn: parent }
 

@@ -8,8 +8,10 @@ Rectangle {
     id: root
 
     property bool spinning: false
+    readonly property bool shown: Presence.shown
     readonly property int lampCount: 5
-    property real litLamp: 0
+    property real litLamp
+    readonly property real prizeAlpha: amount.text ? amount.color.a : 0
 
     function pop() {
         popping.restart();
@@ -20,11 +22,11 @@ Rectangle {
     height: 80
     radius: height / 2
     color: Theme.well
-    border.color: Theme.faded(Theme.gold, 0.25 + 0.6 * amount.color.a)
+    border.color: Theme.faded(Theme.gold, 0.25 + 0.6 * root.prizeAlpha)
     border.width: Theme.rimWidth
 
     NumberAnimation on litLamp {
-        running: root.spinning
+        running: root.spinning && root.shown
         from: 0
         to: root.lampCount
         duration: 450
@@ -38,7 +40,7 @@ Rectangle {
         Row {
             anchors.centerIn: parent
             spacing: Theme.gap
-            opacity: Math.max(0, 1 - 3 * amount.color.a)
+            opacity: Math.max(0, 1 - 3 * root.prizeAlpha)
 
             Repeater {
                 model: root.lampCount
@@ -63,6 +65,7 @@ Rectangle {
 
             Icon {
                 objectName: "Symbol"
+                opacity: amount.text ? 1 : 0
                 size: root.height - Theme.smallGap
                 anchors.verticalCenter: parent.verticalCenter
             }

@@ -87,9 +87,9 @@ Panel {
         objectName: "LiveSpinFreeRibbon"
         visible: false
         x: (root.width - width) / 2
-        y: Theme.smallGap - height
-        width: 700
-        height: 64
+        y: root.height - height / 2 - Theme.rimWidth
+        width: 760
+        height: 52
         tone: Theme.premium
         fontSize: Theme.captionSize
     }
