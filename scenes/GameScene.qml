@@ -16,7 +16,11 @@ Item {
     SafeAreaFrame {
         TopBar { id: topBar }
 
-        BottomBar { switcher: switcher }
+        BottomBar {
+            switcher: switcher
+
+            VideoBadge { x: 112; y: Theme.smallGap }
+        }
 
         // Above the bars and unclipped, so that a page's rewards can fly to the top bar and its dialogs can dim both.
         Item {
@@ -34,6 +38,8 @@ Item {
             DeveloperPages { id: developer }
         }
     }
+
+    LowEnergyView {}
 
     LoadingOverlay {
         id: overlay

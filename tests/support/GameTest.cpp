@@ -5,6 +5,7 @@
 #include "engine/time/WallClock.h"
 #include "network/StoredKeys.h"
 #include "platform/storage/KeyValueStore.h"
+#include "ui/meta/shop/ShopController.h"
 
 namespace Testing {
 namespace {
@@ -15,6 +16,7 @@ constexpr int kSettlingFrames = 12;
 /// Warnings that a sound run logs too.
 constexpr std::array kRoutineWarnings{
     "adding product ",
+    "SHOP: Rendering pack: ",
     "Info box text height: ",
     "CurrentViewedMatch is null or empty.",
     "Fetching league matches to get match time",
@@ -55,6 +57,8 @@ void GameTest::Prepare() {
     Quit();
     for (const auto& [name, value] : Server().Environment())
         qputenv(name.c_str(), QByteArray::fromStdString(value));
+    // A new client stands for a new process.
+    UI::Meta::ShopController::firstTimeRender = true;
     _application = std::make_unique<App::Application>(edition);
     Attach(_application->Runtime());
     // The device's language must not decide what a test reads.

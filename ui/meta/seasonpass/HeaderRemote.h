@@ -6,6 +6,8 @@
 namespace UI::Meta {
 
 class HeaderRemote : public Engine::Component {
+    Q_OBJECT
+
 public:
     /// The pass of the current season is owned.
     static inline bool SeasonPassPurchased = false;
@@ -14,6 +16,8 @@ public:
 
     /// Zero until the season's end is known.
     static TimeSpan SpanToEndOfSeason() { return _spanToEndOfSeason; }
+
+    void Render() { Engine::SetActive(Find("Ticket/Buy"), !SeasonPassPurchased); }
 
 private:
     static inline TimeSpan _spanToEndOfSeason;

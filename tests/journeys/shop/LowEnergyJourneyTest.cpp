@@ -1,0 +1,114 @@
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Picture.h"
+#include "tests/journeys/shop/ShopTest.h"
+#include "ui/localization/LocalizationManager.h"
+#include "ui/match/spin/BetControls.h"
+#include "ui/meta/seasonpass/HeaderRemote.h"
+
+namespace Testing {
+namespace {
+
+class LowEnergy : public ShopTest {
+protected:
+    using ShopTest::ShopTest;
+
+    void StartWithoutEnergy() {
+        UI::Meta::HeaderRemote::SeasonPassPurchased = false;
+        Server().WithWorld([](Standin::World& world) { world.account.energy = 0; });
+        StartGame();
+    }
+
+    void TryToSpin() {
+        State().SendSpinRequest(5);
+        Wait(0.4);
+        ASSERT_TRUE(Shown("LowEnergyPopup"));
+    }
+};
+
+class LowEnergyInEdition : public LowEnergy, public testing::WithParamInterface<Config::GameType> {
+protected:
+    LowEnergyInEdition() : LowEnergy(GetParam()) {}
+};
+
+TEST_P(LowEnergyInEdition, SellsAPackAndTheSeasonPass) {
+    StartWithoutEnergy();
+    const Wallet start = OnServer();
+    TryToSpin();
+    Screenshot("low-energy");
+    EXPECT_EQ(Get("popupbody")->height(), 1800);
+    EXPECT_EQ(Text("SeasonPassOffer/BuyButton"), "9.99 EUR");
+
+    Pay("SeasonPassOffer/BuyButton");
+    EXPECT_FALSE(Shown("LowEnergyPopup"));
+    EXPECT_TRUE(Server().WithWorld([](Standin::World& world) { return world.account.ownsSeasonPass; }));
+
+    TryToSpin();
+    Screenshot("low-energy-with-pass");
+    EXPECT_EQ(Get("popupbody")->height(), 1400);
+    EXPECT_FALSE(Shown("SeasonPassOffer"));
+
+    Tap("popupbody/Tab85");
+    EXPECT_EQ(Get<Engine::Picture>("EnergyRefill/Picture")->Source().fileName(), "energy-4.svg");
+    Tap("EnergyRefill/Purchase");
+    EXPECT_FALSE(Shown("LowEnergyPopup"));
+    FinishEffect();
+    ExpectWallet(start + Wallet{1000, -600});
+}
+
+IN_EVERY_EDITION(LowEnergyInEdition);
+
+TEST_F(LowEnergy, OffersTheDearestPackThatThePresentGemsReach) {
+    EditShop([](auto& shop) { shop.mutable_energypacks()->RemoveLast(); });
+    StartWithoutEnergy();
+
+    for (const auto& [gems, energy] : {std::pair{0, "50"}, {99, "50"}, {100, "140"}, {599, "380"}, {9000, "1000"}}) {
+        Server().WithWorld([gems](Standin::World& world) { world.account.gems = gems; });
+        State().FetchUserAsync();
+        WaitUntil([gems] { return State().GetUserProfile()->hardcurrency() == gems; });
+        TryToSpin();
+        EXPECT_EQ(Text("popupbody/Tab85/Header"), energy) << gems;
+        Tap(gems % 2 ? "LowEnergyPopup/CloseButton" : "LowEnergyPopup/LaterButton");
+        EXPECT_FALSE(Shown("LowEnergyPopup"));
+    }
+}
+
+TEST_F(LowEnergy, TheQuickOfferIsAVideoThatCountsWithTheShops) {
+    StartWithoutEnergy();
+    const Wallet start = OnServer();
+    TryToSpin();
+
+    EXPECT_EQ(Text("Tab10/Header"), "15");
+    WatchVideo("Tab10");
+    FinishEffect();
+    ExpectWallet(start + Wallet{15, 0});
+
+    Tap("LowEnergyPopup/CloseButton");
+    OpenShop();
+    EXPECT_EQ(Text("EnergyVideo/Counter"), "2");
+}
+
+TEST_F(LowEnergy, ThePopupAndTheShopFitInEveryLanguage) {
+    StartWithoutEnergy();
+    ResizeWindow(540, 1170);
+    auto& localization = *State().GetLocalizationManager();
+    for (const QString language : {"German", "Arabic"}) {
+        localization.SetLanguage(language);
+        localization.RenderCurrentlySetLanguage();
+        ReopenShop();
+        EXPECT_NE(Text("EnergyTab/Title"), "Energy");
+        ScrollTo("SocialOffer");
+        Screenshot("shop-offers-" + language);
+        TryToSpin();
+        Screenshot("low-energy-" + language);
+        for (const char* view : {"LowEnergyPopup", "ShopSubScreen"}) {
+            for (auto* label : Engine::FindAllInChildren<Engine::Label>(Get(view))) {
+                const bool hasText = Engine::IsShown(label) && !label->PlainText().isEmpty();
+                EXPECT_FALSE(hasText && label->IsElided()) << label->PlainText().toStdString();
+            }
+        }
+        Tap("LowEnergyPopup/CloseButton");
+    }
+}
+
+} // namespace
+} // namespace Testing
