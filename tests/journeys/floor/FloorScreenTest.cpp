@@ -220,6 +220,17 @@ TEST_F(FloorScreenTest, TheCountdownAndTheSpinControlsFollowTheClock) {
     EXPECT_THAT(ShownOf({"BetControls", "OnlineHome", "ResultTable/Bonus"}), ElementsAre("BetControls"));
 }
 
+TEST_F(FloorScreenTest, AutoSpinEndsOnlyOnceTheFloorIsDecided) {
+    OpenFloor();
+    Server().NeverAnswer(Standin::kSpinStream);
+    auto* bets = Engine::FindOfType<UI::Match::BetControls>();
+    bets->RemoteAutoAttackOn();
+    Push([](MatchState&, FloorState& floor) { floor.set_end(TimeIn(-1)); }, 0.1);
+    EXPECT_TRUE(bets->IsAutoAttackOn());
+    Push([](MatchState&, FloorState& floor) { floor.set_winner(Proto::Match::AWAY); }, 0.1);
+    EXPECT_FALSE(bets->IsAutoAttackOn());
+}
+
 TEST_F(FloorScreenTest, OneBannerTellsTheFirstResultWhereTheClockHasIt) {
     OpenFloor();
     Push(
