@@ -13,11 +13,14 @@ public:
         OpenFloor();
     }
 
-    void Choose(const QString& emoji) {
+    void Choose(const QString& emoji, bool accepted = true) {
         Tap("EmojiButton");
         Pass(0.3);
+        const auto before = State().CurrentMatchState;
         Tap("PickerEmojis/" + emoji);
         EXPECT_FALSE(Shown("PickerEmojis"));
+        if (accepted)
+            AwaitStateAfter(before);
         Pass(kRenderSeconds);
     }
 
@@ -46,7 +49,7 @@ TEST_F(EmojiTest, AFreeEmojiShowsOnThePitchAndAPaidOneOffersThePass) {
     EXPECT_THAT(EmojisOnPitch(), testing::ElementsAre("cool.svg"));
 
     log.Expect("needs the season pass");
-    Choose("Fire");
+    Choose("Fire", false);
     Screenshot("emoji-offer");
     Tap("EmojiOffer/PassButton");
     WaitShown("SeasonPassSubScreen");

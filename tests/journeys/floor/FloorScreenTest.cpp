@@ -54,6 +54,7 @@ TEST_P(FloorJourney, PushesMoveThePowersAndTheFloorEndsWithItsAnnouncement) {
     EXPECT_TRUE(Shown("BetControls"));
     EXPECT_EQ(Text(OnFloor("ResultTable/Bonus")), "+15% XP");
 
+    const auto before = State().CurrentMatchState;
     const auto [homeName, floorEnd] = Server().WithWorld([](Standin::World& world) {
         Standin::Floor& floor = *world.MyMatch().OpenFloor();
         auto& [home, away] = floor.sides;
@@ -63,6 +64,7 @@ TEST_P(FloorJourney, PushesMoveThePowersAndTheFloorEndsWithItsAnnouncement) {
         away.players[0].emoji = "Fire";
         return std::pair(Engine::ToQt(world.MyMatch().teams[0]->name), floor.end);
     });
+    AwaitStateAfter(before);
     Pass(1.5);
     EXPECT_NE(Text(OnFloor("PowerValue")), "48.2k") << "a push shows two seconds later";
     Pass(1);
@@ -75,8 +77,10 @@ TEST_P(FloorJourney, PushesMoveThePowersAndTheFloorEndsWithItsAnnouncement) {
     EXPECT_EQ(All("ProgressPlayerVis/ball").size(), edition == Config::GameType::Talsena ? 0 : 1);
     Screenshot("floor");
 
+    const auto running = State().CurrentMatchState;
     while (Server().WithWorld([](Standin::World& world) { return world.now; }) < floorEnd)
         FastForward(0.5);
+    AwaitStateAfter(running);
     Pass(9);
     Screenshot("floor-announcement");
     EXPECT_THAT(Text(OnFloor("LiveTextStrip/SubObject")).toStdString(),
@@ -272,9 +276,7 @@ TEST_F(FloorScreenTest, ATeamsNameOrFlagOpensThatTeam) {
 }
 
 TEST_F(FloorScreenTest, AWideScreenShowsThePlayersPanelInPlaceOfThePitch) {
-    Prepare();
-    Engine::Runtime::Current().SetSafeArea({0, 0, 540, 923});
-    OpenFloor();
+    OpenFloor(QRectF(0, 0, 540, 923));
     Push([](MatchState&, FloorState& floor) {
         floor.set_homepower(3000);
         floor.set_awaypower(1000);

@@ -2,9 +2,10 @@
 
 #include "engine/Text.h"
 #include "engine/time/WallClock.h"
-#include "tests/support/GameTest.h"
+#include "tests/support/MatchSteps.h"
 #include "ui/localization/format/Times.h"
-#include "ui/match/floorlist/MatchInningTab.h"
+
+#include <QDeadlineTimer>
 
 namespace Testing {
 
@@ -18,15 +19,12 @@ public:
     /// The delay of a pushed render, and the bar's motion after it.
     static constexpr double kRenderSeconds = 3.5;
 
-    void OpenFloor() {
+    void OpenFloor(const std::optional<QRectF>& safeArea = {}) {
+        SkipMatchOnboarding(*this);
+        if (safeArea)
+            Engine::Runtime::Current().SetSafeArea(*safeArea);
         StartGame();
-        const auto [matchId, floorId] = Server().WithWorld(
-            [](Standin::World& world) { return std::pair(world.MyMatch().id, world.MyMatch().OpenFloor()->id); });
-        State().MatchSelected(Engine::ToQt(matchId));
-        WaitUntil([] { return State().CurrentMatchState != nullptr; });
-        State().InningSelected(Engine::ToQt(floorId));
-        UI::Match::MatchInningTab::OnFloorOpen.Raise(Get<UI::SubScreen>("InningSubScreen"));
-        WaitShown("InningSubScreen");
+        OpenLiveFloor(*this);
         Pass(kRenderSeconds);
     }
 
@@ -37,8 +35,18 @@ public:
         const std::string viewed = Engine::ToStd(State().CurrentViewedInning);
         change(match, *std::ranges::find(*match.mutable_floors(), viewed, &FloorState::floorid));
         Server().Push(Standin::kMatchStream, match);
-        WaitUntil([&] { return State().CurrentMatchState != before; });
+        AwaitStateAfter(before);
         Pass(seconds);
+    }
+
+    /// A push travels in real time, so the game's clocks stand still until it has arrived.
+    void AwaitStateAfter(const Network::MatchStatePtr& before) {
+        const QDeadlineTimer deadline(std::chrono::seconds(30));
+        while (State().CurrentMatchState == before) {
+            if (deadline.hasExpired())
+                throw std::runtime_error("No match state was pushed");
+            StepBy(0);
+        }
     }
 
     void Pass(double seconds) {
