@@ -19,6 +19,7 @@ constexpr std::array kRoutineWarnings{
     "SHOP: Rendering pack: ",
     "Info box text height: ",
     "CurrentViewedMatch is null or empty.",
+    "My team is home",
     "Fetching league matches to get match time",
 };
 

@@ -2,8 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/widgets/Picture.h"
-#include "network/StoredKeys.h"
-#include "platform/storage/KeyValueStore.h"
+#include "tests/support/MatchSteps.h"
 #include "ui/match/floorlist/MatchInningTab.h"
 #include "ui/match/spin/CardAnimator.h"
 #include "ui/match/spin/SpinManager.h"
@@ -15,7 +14,6 @@ namespace Testing {
 using namespace std::chrono_literals;
 
 SpinTest::SpinTest(Config::GameType edition) : GameTest(edition) {
-    log.Allow("My team is home");
     Engine::AudioSource::OnPlayed.Subscribe(
         &_listener, [this](const QUrl& clip, double) { sounds.append(QFileInfo(clip.path()).baseName()); });
     UI::Match::SpinManager::CardResultsParsed.Subscribe(&_listener, [this] { ++_reveals; });
@@ -35,10 +33,7 @@ void SpinTest::EnterFloor(int ownSide) {
         world.account.rechargeSeconds = 24 * 60 * 60;
         return std::pair(match.id, match.floors.front().id);
     });
-    Prepare();
-    using namespace Network::StoredKeys;
-    for (const QString& onboardingStep : {kStep1Match, kStep2Inning, kStep3Spin})
-        Platform::Prefs().SetString(onboardingStep, "true");
+    SkipMatchOnboarding(*this);
     StartGame();
     State().MatchSelected(QString::fromStdString(matchId));
     Step(3);

@@ -12,6 +12,8 @@ Panel {
     property SubScreen giftSubScreen
     property alias resultPanelData: resultPanel.data
     readonly property real resultHeight: resultPanel.height
+    // The floor screen takes the controls away while the player cannot spin.
+    readonly property bool open: (controls.item as Item)?.visible ?? false
 
     function celebrateResult() {
         result.pop();
@@ -38,7 +40,7 @@ Panel {
     }
 
     Well {
-        visible: !(controls.item as Item)?.visible
+        visible: !root.open
         x: Theme.largeGap
         y: 470
         width: root.width - 2 * x
@@ -90,6 +92,7 @@ Panel {
         y: root.height - height / 2 - Theme.rimWidth
         width: 760
         height: 52
+        opacity: root.open ? 1 : 0
         tone: Theme.premium
         fontSize: Theme.captionSize
     }
