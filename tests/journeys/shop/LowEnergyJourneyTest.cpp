@@ -1,6 +1,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Picture.h"
 #include "tests/journeys/shop/ShopTest.h"
+#include "tests/support/MatchSteps.h"
 #include "ui/localization/LocalizationManager.h"
 #include "ui/match/spin/BetControls.h"
 #include "ui/meta/seasonpass/HeaderRemote.h"
@@ -15,13 +16,23 @@ protected:
     void StartWithoutEnergy() {
         UI::Meta::HeaderRemote::SeasonPassPurchased = false;
         Server().WithWorld([](Standin::World& world) { world.account.energy = 0; });
+        log.Allow("My team is home");
+        SkipMatchOnboarding(*this);
         StartGame();
+        OpenLiveFloor(*this);
     }
 
     void TryToSpin() {
-        State().SendSpinRequest(5);
+        Tap("AttackButton");
         Wait(0.4);
         ASSERT_TRUE(Shown("LowEnergyPopup"));
+    }
+
+    void ExpectNothingElided(const char* view) {
+        for (auto* label : Engine::FindAllInChildren<Engine::Label>(Get(view))) {
+            const bool hasText = Engine::IsShown(label) && !label->PlainText().isEmpty();
+            EXPECT_FALSE(hasText && label->IsElided()) << label->PlainText().toStdString();
+        }
     }
 };
 
@@ -94,20 +105,38 @@ TEST_F(LowEnergy, ThePopupAndTheShopFitInEveryLanguage) {
     for (const QString language : {"German", "Arabic"}) {
         localization.SetLanguage(language);
         localization.RenderCurrentlySetLanguage();
-        ReopenShop();
-        EXPECT_NE(Text("EnergyTab/Title"), "Energy");
-        ScrollTo("SocialOffer");
-        Screenshot("shop-offers-" + language);
+        Step(3);
         TryToSpin();
         Screenshot("low-energy-" + language);
-        for (const char* view : {"LowEnergyPopup", "ShopSubScreen"}) {
-            for (auto* label : Engine::FindAllInChildren<Engine::Label>(Get(view))) {
-                const bool hasText = Engine::IsShown(label) && !label->PlainText().isEmpty();
-                EXPECT_FALSE(hasText && label->IsElided()) << label->PlainText().toStdString();
-            }
-        }
+        ExpectNothingElided("LowEnergyPopup");
         Tap("LowEnergyPopup/CloseButton");
+
+        OpenShop();
+        EXPECT_NE(Text("EnergyTab/Title"), "Energy");
+        Screenshot("shop-offers-" + language);
+        ExpectNothingElided("ShopSubScreen");
+        Tap("BottomBar/HomeButton");
+        if (!Shown("AttackButton"))
+            OpenLiveFloor(*this);
     }
+}
+
+TEST_F(LowEnergy, TheRefillStartsAnAutoSpinThatTheAttackButtonStops) {
+    StartWithoutEnergy();
+    const Wallet start = OnServer();
+    const auto* controls = Engine::FindOfType<UI::Match::BetControls>();
+    TryToSpin();
+
+    Tap("LowEnergyPopup/RefillButton");
+    EXPECT_FALSE(Shown("LowEnergyPopup"));
+    EXPECT_TRUE(controls->IsAutoAttackOn());
+    Step(5);
+    EXPECT_EQ(Server().Requests<Proto::Shop::PurchaseEnergyRequest>("PurchaseEnergy").at(0).productid(),
+              "Energy.Pack.NoEnergyPopUp");
+    ExpectWallet(start + Wallet{50, -40});
+
+    Tap("AttackButton");
+    EXPECT_FALSE(controls->IsAutoAttackOn());
 }
 
 } // namespace
