@@ -74,22 +74,25 @@ void MatchButtonRemote::SetPolygonEnabled(bool enabled) {
 }
 
 void MatchButtonRemote::Render(Proto::Match::MatchType type) {
-    const Design design = DesignOf(actualState);
-    const QString shade = design.light ? "light" : "dark";
-    _tileColor = design.light ? kLightTile : kDarkTile;
-    SetSprite("StateLabel", design.stateLabel);
-    for (const char* pattern : {"Pattern L", "Pattern R"})
-        SetSprite(pattern, "pattern-" + shade);
-    for (const char* team : {"Team home", "Enemy team"})
-        SetSprite(team, "team-" + shade);
-
     if (actualState == State::Play)
         Find<Label>("StateLabel/Text")->SetText(Term("misc.play"));
+    const Design design = DesignOf(actualState);
+    setDesign(design.stateLabel, design.light);
     RenderTime(design.resultShown);
     RenderLights();
     RenderFreeSpinRibbon();
     RenderCompetition(type);
     emit rendered();
+}
+
+void MatchButtonRemote::setDesign(const QString& tabSprite, bool light) {
+    const QString shade = light ? "light" : "dark";
+    _tileColor = light ? kLightTile : kDarkTile;
+    SetSprite("StateLabel", tabSprite);
+    for (const char* pattern : {"Pattern L", "Pattern R"})
+        SetSprite(pattern, "pattern-" + shade);
+    for (const char* team : {"Team home", "Enemy team"})
+        SetSprite(team, "team-" + shade);
 }
 
 void MatchButtonRemote::RenderTime(bool resultShown) {

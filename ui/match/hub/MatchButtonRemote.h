@@ -40,6 +40,7 @@ signals:
 private:
     void Created() override;
 
+    void setDesign(const QString& tabSprite, bool light);
     void RenderLights();
     void RenderTime(bool resultShown);
     void RenderFreeSpinRibbon();

@@ -64,7 +64,7 @@ InputBlocker {
         objectName: "LateComment"
         z: 1
         anchors.horizontalCenter: parent.horizontalCenter
-        y: -Theme.gap
+        y: -Theme.margin
         width: Math.min(implicitWidth, root.width - 2 * Theme.gap)
         height: 54
         text: Terms.t("game.homeScreen.matchSubScreen.scoreBoard.tooLate")

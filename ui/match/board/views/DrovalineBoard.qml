@@ -7,7 +7,7 @@ TimedBoard {
     id: root
 
     objectName: "ScoreBoard"
-    clockY: 8
+    clockY: 20
     pitchData: [
         Picture {
             y: -300
@@ -49,8 +49,8 @@ TimedBoard {
     NumberTabs {
         objectName: "NumberTabsTotal Live"
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 96
-        height: 142
+        y: 104
+        height: 136
         tone: Theme.panel
         numberColor: Theme.gold
         visible: false

@@ -38,7 +38,7 @@ Item {
 
             target: tab
             property: "scale"
-            from: 1.35
+            from: 1.2
             to: 1
             duration: 2 * Theme.normal
             easing.type: Easing.OutBounce

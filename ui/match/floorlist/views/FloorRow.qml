@@ -9,9 +9,12 @@ Item {
     id: root
 
     required property MatchInningTab tab
+    property url homeBadge: "../art/scored-gold.svg"
+    property url awayBadge: "../art/scored-gold.svg"
     property alias backgroundData: button.data
     readonly property bool shown: Presence.shown
     readonly property real faceWidth: 1016
+    readonly property real finishedShade: Theme.byEdition(0.86, sprite.hasPicture ? 0.3 : 0.8, 0.45)
 
     // Everything on a side is placed by its distance from that side's edge.
     component Owners: Picture {
@@ -109,7 +112,7 @@ Item {
         Rectangle {
             anchors.fill: parent
             radius: Theme.radius
-            color: score.visible ? Theme.faded(Theme.panel.bottom, Theme.byEdition(0.86, 0.3, 0.45)) : Theme.clear
+            color: score.visible ? Theme.faded(Theme.panel.bottom, root.finishedShade) : Theme.clear
             border.color: timer.visible ? Theme.gold : Theme.rim
             border.width: timer.visible ? 6 : Theme.rimWidth
         }
@@ -186,8 +189,8 @@ Item {
 
         Owners { objectName: "PlayerIcon"; source: Theme.icon("jersey") }
         Owners { objectName: "EnemyPlayerIcon"; away: true; source: "../art/jersey-red.svg" }
-        Scored { objectName: "PlayerScoredHome"; x: 88; source: "../art/scored-blue.svg" }
-        Scored { objectName: "PlayerScoredAway"; x: face.width - 160; source: "../art/scored-red.svg" }
+        Scored { objectName: "PlayerScoredHome"; x: 88; source: root.homeBadge }
+        Scored { objectName: "PlayerScoredAway"; x: face.width - 160; source: root.awayBadge }
 
         Icon {
             anchors.horizontalCenter: parent.horizontalCenter

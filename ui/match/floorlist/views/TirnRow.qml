@@ -4,6 +4,8 @@ import Pitchhaven.Kit
 
 FloorRow {
     tab: tab
+    homeBadge: "../art/scored-blue.svg"
+    awayBadge: "../art/scored-red.svg"
 
     MatchInningTabTirn {
         id: tab
