@@ -3,6 +3,7 @@
 #include "engine/Guard.h"
 #include "engine/widgets/Fonts.h"
 #include "engine/widgets/PictureCache.h"
+#include "engine/widgets/RasterCache.h"
 
 #include <QPainter>
 #include <QTextBoundaryFinder>
@@ -167,6 +168,7 @@ TextBlock Label::FittedBlock() const {
 RasterItem::Raster Label::Paint(double pixelsPerUnit) {
     if (_document.text.isEmpty())
         return {};
+    const auto paint = [&]() -> Raster {
     const TextBlock block = FittedBlock();
     if (block.Bounds().isEmpty())
         return {};
@@ -183,6 +185,10 @@ RasterItem::Raster Label::Paint(double pixelsPerUnit) {
     block.Paint(painter, {Color().rgb(), _outlineColor, _outline, _shadow});
     painter.end();
     return {image, QRectF(QPointF(pixels.topLeft()) / density, QSizeF(pixels.size()) / density)};
+    };
+    return PaintedOnce(paint, _text, _fontFamily, Fonts::DefaultFamily(), _fontSize, _weight, _horizontalAlignment,
+                       _verticalAlignment, _lineHeight, _minimumScale, _wrap, _uppercase, _rightToLeft, Color().rgb(),
+                       _outlineColor, _outline, _shadow, size(), pixelsPerUnit);
 }
 
 void Label::componentComplete() {

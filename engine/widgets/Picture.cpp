@@ -1,6 +1,7 @@
 #include "engine/widgets/Picture.h"
 
 #include "engine/widgets/PictureCache.h"
+#include "engine/widgets/RasterCache.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -111,15 +112,21 @@ bool Picture::contains(const QPointF& point) const {
 }
 
 RasterItem::Raster Picture::Paint(double pixelsPerUnit) {
+    const bool swept = _fillOrigin == Clockwise && _fillAmount < 1;
+    const auto paint = [&]() -> Raster {
     Raster raster = Shape(pixelsPerUnit);
     if (raster.image.isNull())
         return {};
-    if (_fillOrigin == Clockwise && _fillAmount < 1)
+    if (swept)
         raster.image = Masked(raster.image, SweepMask(raster.image.rect(), _fillAmount));
     if (_greyed)
         raster.image = PictureCache::Greyed(raster.image);
     raster.image = PictureCache::Tinted(raster.image, Color().rgb());
     return raster;
+    };
+    if (swept || _source.isEmpty())
+        return paint();
+    return PaintedOnce(paint, _source, int(_aspect), _radius, _round, _greyed, Color().rgb(), size(), pixelsPerUnit);
 }
 
 RasterItem::Raster Picture::Shape(double pixelsPerUnit) const {

@@ -17,7 +17,7 @@ void OpenLiveFloor(GameTest& game);
 /// From the match page to a floor, counted from 0.
 void OpenFloor(GameTest& game, int floor);
 
-/// The row of a floor on the match page. Rows are replaced with every push, so don't keep it.
+/// The row of a floor on the match page. A push may replace it, so don't keep it.
 QQuickItem* FloorRow(int floor);
 
 } // namespace Testing

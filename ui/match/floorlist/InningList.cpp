@@ -4,6 +4,8 @@
 #include "engine/Text.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/ScrollView.h"
+#include "proto/MessageEquality.h"
 #include "ui/localization/LocalizationManager.h"
 #include "ui/localization/format/Times.h"
 #include "ui/match/board/ScoreBoard.h"
@@ -68,7 +70,9 @@ void InningList::RenderInnings() {
     } catch (const Error::DoubledInningsException&) {
         // They are all listed regardless.
     }
-    ClearRows();
+    QList<MatchInningTab*> unchanged = DiscardChangedRows(*match);
+    if (std::exchange(_listedMatch, match->matchid()) != match->matchid())
+        Engine::FindInParents<Engine::ScrollView>(Item())->ScrollToTop();
 
     const bool finished = match->status() == Proto::Match::FINISHED;
     const bool overtime = floors.size() > kRegularFloors;
@@ -76,7 +80,7 @@ void InningList::RenderInnings() {
     bool lastFloorListed = false;
     int count = 0;
     for (const auto& floor : floors) {
-        MatchInningTab* row = CreateRow(floor, match);
+        MatchInningTab* row = AddRow(floor, match, unchanged);
         ++count;
         if (count <= kRegularFloors && _separateEvery != 0 && count % _separateEvery == 0)
             CreatePeriodSeparator(count / kFloorsPerPeriod);
@@ -97,6 +101,9 @@ void InningList::RenderInnings() {
         if (overtime && !finished)
             _iit->FinalScoreAllowed = true;
     }
+    // Left over when a floor that was doubled no longer is.
+    for (const MatchInningTab* row : unchanged)
+        Engine::Destroy(row->Item());
     if (overtime)
         CreatePeriodSeparator(Term("misc.ot"));
 
@@ -134,23 +141,35 @@ Engine::Routine InningList::RenderAfterPress() {
     RenderInnings();
 }
 
-void InningList::ClearRows() {
+QList<MatchInningTab*> InningList::DiscardChangedRows(const Proto::Match::SubscriptionMatchState& match) {
+    QList<MatchInningTab*> unchanged;
     for (QQuickItem* object : std::exchange(_floorObjects, {})) {
+        auto* row = Engine::GetComponent<MatchInningTab>(object);
+        if (row && row->IsCurrentIn(match)) {
+            unchanged.append(row);
+            continue;
+        }
         // A strip that is cut short never gets to release the score that it holds back.
-        if (const auto* row = Engine::GetComponent<MatchInningTab>(object); row && row->IsAnnouncing())
+        if (row && row->IsAnnouncing())
             _iit->FinalScoreAllowed = true;
         Engine::SetActive(object, false);
         Engine::Destroy(object);
     }
+    return unchanged;
 }
 
-MatchInningTab* InningList::CreateRow(const Network::FloorStatePtr& floor, const Network::MatchStatePtr& match) {
+MatchInningTab* InningList::AddRow(const Network::FloorStatePtr& floor, const Network::MatchStatePtr& match,
+                                   QList<MatchInningTab*>& unchanged) {
     if (!FloorTimes::Of(*floor)) {
         Engine::Log::Warning("Floor {0} is not listed: its times do not parse", floor->floor());
         return nullptr;
     }
-    auto* row = Engine::Find<MatchInningTab>(AddOnTop(inningPrefab));
+    const auto same = std::ranges::find_if(unchanged, [&](auto* row) { return Proto::Equals(*row->floor, *floor); });
+    MatchInningTab* row = same != unchanged.end() ? unchanged.takeAt(same - unchanged.begin())
+                                                  : Engine::Instantiate<MatchInningTab>(inningPrefab, Item());
+    PutOnTop(row->Item());
     row->InitFloor(floor, match);
+    row->match = match;
     row->Find<InningTimer>("Timer")->match = match;
     auto* button = row->Find<InningButton>("InningButton");
     button->inningId = Engine::ToQt(floor->floorid());
@@ -176,15 +195,16 @@ void InningList::CreatePeriodSeparator(int period) {
 }
 
 void InningList::CreatePeriodSeparator(const QString& text) {
-    if (_periodSeparatorPrefab)
-        Engine::Find<Engine::Label>(AddOnTop(_periodSeparatorPrefab), "Period")->SetText(text);
+    if (!_periodSeparatorPrefab)
+        return;
+    QQuickItem* separator = Engine::Instantiate(_periodSeparatorPrefab, Item());
+    PutOnTop(separator);
+    Engine::Find<Engine::Label>(separator, "Period")->SetText(text);
 }
 
-QQuickItem* InningList::AddOnTop(QQmlComponent* prefab) {
-    QQuickItem* object = Engine::Instantiate(prefab, Item());
+void InningList::PutOnTop(QQuickItem* object) {
     Engine::SetSiblingIndex(object, 0);
     _floorObjects.append(object);
-    return object;
 }
 
 } // namespace UI::Match

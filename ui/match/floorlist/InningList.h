@@ -49,17 +49,21 @@ private:
 
     bool IsRowPressed() const;
     Engine::Routine RenderAfterPress();
-    void ClearRows();
-    MatchInningTab* CreateRow(const Network::FloorStatePtr& floor, const Network::MatchStatePtr& match);
+    /// Empties the list, but gives back the rows that would only be made again as they are: most pushes change one.
+    QList<MatchInningTab*> DiscardChangedRows(const Proto::Match::SubscriptionMatchState& match);
+    /// Takes the floor's row out of `unchanged`, or makes it. Null for a floor whose times do not parse.
+    MatchInningTab* AddRow(const Network::FloorStatePtr& floor, const Network::MatchStatePtr& match,
+                           QList<MatchInningTab*>& unchanged);
     void RenderLiveBonus(const Proto::Match::SubscriptionMatchState& match, const QDateTime& start);
     void CreatePeriodSeparator(int period);
     void CreatePeriodSeparator(const QString& text);
-    QQuickItem* AddOnTop(QQmlComponent* prefab);
+    void PutOnTop(QQuickItem* object);
 
     QQmlComponent* _periodSeparatorPrefab = nullptr;
     int _separateEvery = kFloorsPerPeriod;
     QString _separateTitleId;
     QList<QQuickItem*> _floorObjects;
+    std::string _listedMatch;
     Engine::RoutineHandle _postponedRender;
     InningInfoTab* _iit = nullptr;
     LiveBonusTab* _liveBonus = nullptr;

@@ -12,7 +12,7 @@ void InningTimer::Created() {
     WantEveryFrame();
 }
 
-// Rows are made anew with every push, so waiting for the first frame would make the text flicker.
+// A row is made anew whenever its floor changes, so waiting for the first frame would make the text flicker.
 void InningTimer::Enabled() {
     _mayPlay = match && OwnTeamIn(*match) && Network::StateManager::Instance().CurrentMatchIsPlayable();
     Render();

@@ -3,6 +3,7 @@
 #include "engine/geometry/RectTransform.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Picture.h"
+#include "proto/MessageEquality.h"
 #include "ui/localization/Terms.h"
 #include "ui/localization/format/MatchUtil.h"
 #include "ui/localization/format/SiNumberFormatter.h"
@@ -65,13 +66,12 @@ void MatchInningTab::InitFloor(const Network::FloorStatePtr& floorState, const N
     match = matchState;
     Find<InningTimer>("Timer")->times = _times;
     _ownerPlayers = {OwnerPlayersList(floor->homeownerplayers()), OwnerPlayersList(floor->awayownerplayers())};
-    _isActive = floor->winner() == Proto::Match::MATCH_SIDE_DEFAULT &&
-                SecondsUntil(_times.end) >= -InningList::liveTextDuration;
+    _isActive = AwaitsResult();
     _isEven = floor->floor() % 2 == 0;
     _myTeamIsHome = IsOwnTeam(match->hometeam());
     if (!_myTeamIsHome)
         MirrorColours();
-    if (floor->floor() == 0 && SecondsUntil(_times.start) > 0)
+    if (AwaitsKickOff())
         StartRoutine(WaitForStart());
 }
 
@@ -126,6 +126,22 @@ void MatchInningTab::SetInningUIActive(bool open) {
 
 bool MatchInningTab::IsAnnouncing() const {
     return Engine::IsActive(_TextStrip);
+}
+
+bool MatchInningTab::IsCurrentIn(const Proto::Match::SubscriptionMatchState& state) const {
+    const bool settled = !IsAnnouncing() && !_times.IsBeingAnnounced() && _isActive == AwaitsResult();
+    return settled && !AwaitsKickOff() && state.matchid() == match->matchid() &&
+           IsOwnTeam(state.hometeam()) == _myTeamIsHome &&
+           std::ranges::any_of(state.floors(), [this](const auto& other) { return Proto::Equals(other, *floor); });
+}
+
+bool MatchInningTab::AwaitsResult() const {
+    return floor->winner() == Proto::Match::MATCH_SIDE_DEFAULT &&
+           SecondsUntil(_times.end) >= -InningList::liveTextDuration;
+}
+
+bool MatchInningTab::AwaitsKickOff() const {
+    return floor->floor() == 0 && SecondsUntil(_times.start) > 0;
 }
 
 void MatchInningTab::OnClick(SubScreen* subScreen, const QString& floorId) {

@@ -54,6 +54,8 @@ public:
 
     const FloorTimes& Times() const { return _times; }
     bool IsAnnouncing() const;
+    /// Whether a new row for its floor in that state of the match would be the same as this one.
+    bool IsCurrentIn(const Proto::Match::SubscriptionMatchState& state) const;
 
 signals:
     void backgroundChanged();
@@ -100,6 +102,8 @@ private:
     void RenderOneScorer(bool home);
     void RenderOnePowerFinished(bool home);
     void RenderProgressBar();
+    bool AwaitsResult() const;
+    bool AwaitsKickOff() const;
     int Power(bool home) const;
     bool IsWinning(bool home) const;
 

@@ -8,7 +8,7 @@ Panel {
 
     component Line: Title {
         x: 112
-        width: root.width - x - Theme.smallGap
+        width: parent.width - x - Theme.smallGap
         height: 46
         fontSize: Theme.captionSize
     }

@@ -22,7 +22,7 @@ TapArea {
     readonly property real bandHeight: 56
     // The competition's name has moved up into the place of the hidden band.
     readonly property bool compact: !band.visible && remote.skin !== ""
-    property real beat: 0
+    property real beat
 
     component Side: Picture {
         anchors.bottom: parent.bottom
@@ -270,7 +270,11 @@ TapArea {
                     height: 110
 
                     LiveTextSpriteChange {
-                        sprites: ["short", "medium", "long"].map(length => Qt.resolvedUrl(`../art/live-${length}.svg`))
+                        sprites: [
+                            Qt.resolvedUrl("../art/live-short.svg"),
+                            Qt.resolvedUrl("../art/live-medium.svg"),
+                            Qt.resolvedUrl("../art/live-long.svg")
+                        ]
                     }
 
                     Picture { objectName: "glow"; anchors.fill: parent }
