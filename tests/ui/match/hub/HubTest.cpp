@@ -189,8 +189,13 @@ TEST_F(Hub, TheFreeSpinCountdownChangesItsUnitsAndEnds) {
     FastForward(1.5);
     EXPECT_EQ(Text("FreeSpinEvent/Countdown"), "3 hours 20 minutes");
 
+    Tap("BottomBar/HomeButton");
+    Wait(0.5);
+    Tap("BottomBar/HomeButton");
     SkipWallTime(4 * kHour);
-    FastForward(1.5);
+    Wait(0.7);
+    EXPECT_NE(Text("FreeSpinEvent/Countdown"), "Finished") << "only the countdown started last may tick";
+    Wait(0.5);
     EXPECT_EQ(Text("FreeSpinEvent/Countdown"), "Finished");
 }
 

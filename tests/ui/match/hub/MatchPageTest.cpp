@@ -6,6 +6,7 @@
 #include "ui/localization/format/Times.h"
 #include "ui/match/floorlist/InningList.h"
 #include "ui/match/floorlist/MatchInningTab.h"
+#include "ui/shell/screens/Screen.h"
 
 namespace {
 
@@ -58,6 +59,10 @@ protected:
         const std::string stamp = std::to_string(++_pushes);
         match.set_timestamp(stamp);
         State().CurrentViewedMatch = Engine::ToQt(match.matchid());
+        Server().Rewrite([match](const std::string& method, Standin::Message& reply) {
+            if (method == Standin::kMatchStream)
+                reply.CopyFrom(match);
+        });
         Server().Push(Standin::kMatchStream, match);
         WaitUntil([&] { return State().CurrentMatchState->timestamp() == stamp; });
         Step(2);
@@ -93,6 +98,38 @@ TEST_F(MatchPage, FloorsAreListedNewestFirstUnderTheirPeriods) {
                             "Shift 6", "Shift 5", "Shift 4", "1st period", "Shift 3", "Shift 2", "Shift 1"));
     EXPECT_EQ(Text("Minutes"), "OT");
     Screenshot("match-overtime");
+}
+
+TEST_F(MatchPage, TheScreenIsCoveredUntilTheFirstMatchHasArrived) {
+    Testing::SkipMatchOnboarding(*this);
+    StartGame();
+    const QQuickItem* overlay = Get<UI::Screen>("HomeScreen")->loadingScreen->Item();
+    Server().NeverAnswer(Standin::kMatchStream);
+    Tap("MatchTile");
+    Step(5);
+    EXPECT_TRUE(Engine::IsShown(overlay));
+    Server().Heal(Standin::kMatchStream);
+    WaitShown("FloorRow");
+    EXPECT_FALSE(Engine::IsShown(overlay));
+}
+
+TEST_F(MatchPage, APushReplacesTheRowsThatChangedAndClosesTheOneThatWasOpened) {
+    Open();
+    SubscriptionMatchState match = Match(LIVE, 6 * kFloorSeconds + 30);
+    Push(match);
+    const QPointer<QQuickItem> untouched = FloorRow(8);
+    Tap(untouched.data());
+    match.mutable_floors(6)->set_homepower(777);
+    Push(match);
+    EXPECT_EQ(Text(Engine::Find(FloorRow(6), "Power")), "777");
+    EXPECT_EQ(FloorRow(8), untouched);
+    EXPECT_EQ(FloorRow(8)->height(), 290);
+    EXPECT_EQ(Listed().value(2), "Phase 7");
+
+    SkipWallTime(kFloorSeconds);
+    Push(match);
+    EXPECT_EQ(FloorRow(6)->height(), 280) << "time alone finishes a floor";
+    EXPECT_EQ(FloorRow(7)->height(), 400);
 }
 
 TEST_F(MatchPage, ARowOpensOnTheFirstTapAndLeadsToItsFloorOnTheSecond) {
@@ -152,6 +189,13 @@ TEST_F(MatchPage, TheLiveBonusCountsDownToTheStartAndIsOnlyForThoseWhoMayPlay) {
     EXPECT_EQ(Inset(), 235);
     EXPECT_EQ(FloorRow(8)->height(), 400);
     Screenshot("match-ready");
+
+    Wait(0.5);
+    Push(Match(READY, -600));
+    const QString countdown = Text("LiveBonusTab/InfoText");
+    SkipWallTime(10);
+    Wait(0.7);
+    EXPECT_EQ(Text("LiveBonusTab/InfoText"), countdown) << "only the countdown started last may tick";
 
     Push(Match(READY, -3));
     FastForward(4.5);
