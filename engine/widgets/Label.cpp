@@ -169,22 +169,22 @@ RasterItem::Raster Label::Paint(double pixelsPerUnit) {
     if (_document.text.isEmpty())
         return {};
     const auto paint = [&]() -> Raster {
-    const TextBlock block = FittedBlock();
-    if (block.Bounds().isEmpty())
-        return {};
-    const QRectF bounds = block.Bounds().adjusted(-_outline, -_outline, _outline, _outline + _shadow);
-    const double density =
-        std::min(pixelsPerUnit, PictureCache::kLargestSide / std::max(bounds.width(), bounds.height()));
-    const QRect pixels = QRectF(bounds.topLeft() * density, bounds.size() * density).toAlignedRect();
+        const TextBlock block = FittedBlock();
+        if (block.Bounds().isEmpty())
+            return {};
+        const QRectF bounds = block.Bounds().adjusted(-_outline, -_outline, _outline, _outline + _shadow);
+        const double density =
+            std::min(pixelsPerUnit, PictureCache::kLargestSide / std::max(bounds.width(), bounds.height()));
+        const QRect pixels = QRectF(bounds.topLeft() * density, bounds.size() * density).toAlignedRect();
 
-    QImage image = PictureCache::Blank(pixels.size());
-    QPainter painter(&image);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-    painter.translate(-pixels.topLeft());
-    painter.scale(density, density);
-    block.Paint(painter, {Color().rgb(), _outlineColor, _outline, _shadow});
-    painter.end();
-    return {image, QRectF(QPointF(pixels.topLeft()) / density, QSizeF(pixels.size()) / density)};
+        QImage image = PictureCache::Blank(pixels.size());
+        QPainter painter(&image);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+        painter.translate(-pixels.topLeft());
+        painter.scale(density, density);
+        block.Paint(painter, {Color().rgb(), _outlineColor, _outline, _shadow});
+        painter.end();
+        return {image, QRectF(QPointF(pixels.topLeft()) / density, QSizeF(pixels.size()) / density)};
     };
     return PaintedOnce(paint, _text, _fontFamily, Fonts::DefaultFamily(), _fontSize, _weight, _horizontalAlignment,
                        _verticalAlignment, _lineHeight, _minimumScale, _wrap, _uppercase, _rightToLeft, Color().rgb(),

@@ -114,15 +114,15 @@ bool Picture::contains(const QPointF& point) const {
 RasterItem::Raster Picture::Paint(double pixelsPerUnit) {
     const bool swept = _fillOrigin == Clockwise && _fillAmount < 1;
     const auto paint = [&]() -> Raster {
-    Raster raster = Shape(pixelsPerUnit);
-    if (raster.image.isNull())
-        return {};
-    if (swept)
-        raster.image = Masked(raster.image, SweepMask(raster.image.rect(), _fillAmount));
-    if (_greyed)
-        raster.image = PictureCache::Greyed(raster.image);
-    raster.image = PictureCache::Tinted(raster.image, Color().rgb());
-    return raster;
+        Raster raster = Shape(pixelsPerUnit);
+        if (raster.image.isNull())
+            return {};
+        if (swept)
+            raster.image = Masked(raster.image, SweepMask(raster.image.rect(), _fillAmount));
+        if (_greyed)
+            raster.image = PictureCache::Greyed(raster.image);
+        raster.image = PictureCache::Tinted(raster.image, Color().rgb());
+        return raster;
     };
     if (swept || _source.isEmpty())
         return paint();

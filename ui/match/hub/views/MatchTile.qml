@@ -14,7 +14,7 @@ TapArea {
     readonly property bool won: remote.actualState === MatchButtonRemote.Won
     readonly property bool lost: remote.actualState === MatchButtonRemote.Lose
     readonly property Tone competition: ({
-        "league": Theme.accentPanel,
+        "league": Theme.confirmPanel,
         "world-cup": Theme.premiumPanel,
         "league-cup": Theme.goldPanel,
         "super-cup": Theme.dangerPanel
