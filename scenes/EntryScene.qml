@@ -2,6 +2,7 @@ import QtQuick
 import Pitchhaven.Network
 import Pitchhaven.Popups
 import Pitchhaven.Shell
+import Pitchhaven.Tutorial
 
 Item {
     objectName: "EntryScene"
@@ -10,6 +11,8 @@ Item {
     PersistentServices {}
 
     Backdrop {}
+
+    TutorialView { loadingScreen: loadingScreen }
 
     StartUpScreen { id: loadingScreen }
 

@@ -1,5 +1,6 @@
 import QtQuick
 import Pitchhaven.Kit
+import Pitchhaven.Onboarding
 import Pitchhaven.Popups
 import Pitchhaven.Scenes
 import Pitchhaven.Shell
@@ -40,6 +41,8 @@ Item {
     }
 
     LowEnergyView {}
+
+    MatchOnboardingView {}
 
     LoadingOverlay {
         id: overlay

@@ -1,5 +1,6 @@
 import QtQuick
 import Pitchhaven.Popups
+import Pitchhaven.Profile
 import Pitchhaven.Shell
 
 Item {
@@ -10,6 +11,11 @@ Item {
 
     SafeAreaFrame {
         objectName: "Registration"
+
+        RegistrationView {
+            anchors.fill: parent
+            loadingScreen: loadingScreen
+        }
     }
 
     TitleArt {

@@ -40,7 +40,7 @@ void Dropdown::ClearOptions() {
 }
 
 void Dropdown::SetValue(int index) {
-    if (Clamped(index) == _value)
+    if (index == _value || Clamped(index) == _value)
         return;
     SetValueWithoutNotify(index);
     OnValueChanged.Raise(Value());
@@ -49,6 +49,11 @@ void Dropdown::SetValue(int index) {
 void Dropdown::SetValueWithoutNotify(int index) {
     if (std::exchange(_value, Clamped(index)) != Clamped(index))
         emit valueChanged();
+}
+
+void Dropdown::ClearValue() {
+    _value = -1;
+    emit valueChanged();
 }
 
 void Dropdown::SetOpen(bool open) {

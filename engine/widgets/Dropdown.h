@@ -46,6 +46,8 @@ public:
     int Value() const { return _value; }
     void SetValue(int index);
     void SetValueWithoutNotify(int index);
+    /// Leaves nothing chosen: the value is -1 until the next choice or change of options.
+    void ClearValue();
     DropdownOption Current() const { return option(_value); }
 
     bool IsOpen() const { return _open; }

@@ -1,4 +1,5 @@
 import QtQuick
+import Pitchhaven.Profile
 import Pitchhaven.Shell
 
 ScreenFrame {
@@ -6,5 +7,7 @@ ScreenFrame {
 
     ScreenPage {
         objectName: "ProfileSubScreen"
+
+        ProfileView { anchors.fill: parent }
     }
 }

@@ -15,12 +15,9 @@ constexpr int kSettlingFrames = 12;
 
 /// Warnings that a sound run logs too.
 constexpr std::array kRoutineWarnings{
-    "adding product ",
-    "SHOP: Rendering pack: ",
-    "Info box text height: ",
-    "CurrentViewedMatch is null or empty.",
-    "My team is home",
-    "Fetching league matches to get match time",
+    "adding product ",        "SHOP: Rendering pack: ",
+    "Info box text height: ", "CurrentViewedMatch is null or empty.",
+    "My team is home",        "Fetching league matches to get match time",
 };
 
 /// The tile of a live match logs its mark as a warning, in the player's language.
@@ -37,6 +34,12 @@ GameTest::GameTest(Config::GameType edition) : edition(edition) {
     serverOptions.ticksItself = false;
     for (const char* warning : kRoutineWarnings)
         log.Allow(warning);
+    Engine::Scenes::OnSceneLoaded.Subscribe(&_sceneListener, [this] {
+        if (QQuickItem* hints = matchOnboarding ? nullptr : Engine::FindByName("GameHelperItems")) {
+            Engine::SetActive(hints, false);
+            Engine::Destroy(hints);
+        }
+    });
     for (const char* liveMark : kLiveMarks)
         log.AllowExactly(liveMark);
 }
@@ -84,6 +87,7 @@ void GameTest::StartAsNewPlayer() {
     if (_server && !serverOptions.newPlayer)
         _server->WithWorld([](Standin::World& world) { world.ResetPlayer(); });
     serverOptions.newPlayer = true;
+    matchOnboarding = true;
     Launch();
     QObject listener;
     bool triggered = false;

@@ -26,6 +26,9 @@ public:
     /// Both are read when the server is first used. Other players stay idle unless `othersAct` is set.
     Config::GameType edition;
     Standin::Options serverOptions;
+    /// Whether the game scene keeps its first-match hints, which take every tap and hide the popups. Set for a new
+    /// player.
+    bool matchOnboarding = false;
 
     /// Started on first use, and kept when the client restarts.
     Standin::Server& Server();
@@ -58,6 +61,7 @@ protected:
 private:
     std::unique_ptr<Standin::Server> _server;
     std::unique_ptr<App::Application> _application;
+    QObject _sceneListener;
     bool _launched = false;
 };
 

@@ -44,6 +44,7 @@ QtObject {
     readonly property color text: "#ffffff"
     readonly property color muted: "#a9bde0"
     readonly property color gold: "#ffe066"
+    readonly property color bronze: "#f0a468"
     readonly property color positive: "#7ef08a"
     readonly property color negative: "#ff8577"
     readonly property color link: "#8fd6ff"

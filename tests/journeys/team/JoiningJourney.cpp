@@ -1,3 +1,4 @@
+#include "tests/support/NewPlayerSteps.h"
 #include "tests/support/TeamSteps.h"
 
 namespace {
@@ -10,6 +11,7 @@ using JoiningJourney = Testing::EditionTest;
 
 TEST_P(JoiningJourney, SearchesIsRefusedJoinsChatsDonatesAndLeaves) {
     BeTeamless(*this);
+    matchOnboarding = true;
     Server().WithWorld([](World& world) { world.TeamById("team-2").minimalLevel = 99; });
     StartGame();
     WaitShown("TeamList/TeamCard");
@@ -34,6 +36,7 @@ TEST_P(JoiningJourney, SearchesIsRefusedJoinsChatsDonatesAndLeaves) {
     Tap("OtherTeam/JoinTeamButton");
     WaitShown("MatchesSubScreen");
     EXPECT_EQ(State().GetPlayerTeamName(), "Harbor Comets");
+    FollowOnboardingHints(*this);
     EXPECT_FALSE(Shown("OtherTeam"));
 
     OpenTeamScreen(*this);

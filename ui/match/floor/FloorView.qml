@@ -16,6 +16,7 @@ Item {
     // What the page adds lies below the minigames.
     default property alias pageControls: controls.data
     readonly property real standsY: ground.y
+    readonly property bool shooting: spin.shooting
 
     InningInfoTab {
         blueCTSBG: Qt.resolvedUrl("art/chance-blue.svg")

@@ -15,12 +15,14 @@
 #include "ui/match/floor/AssistTable.h"
 #include "ui/match/floor/PowerBar.h"
 #include "ui/match/floorlist/InningList.h"
+#include "ui/match/floorlist/OwnTeam.h"
 #include "ui/match/hub/ObjectOnClick.h"
 #include "ui/match/minigames/GiftMinigame.h"
 #include "ui/match/minigames/Shootminigame.h"
 #include "ui/match/pitch/PlaygroundPlayersMovement.h"
 #include "ui/match/spin/BetControls.h"
 #include "ui/match/spin/RewardEffects.h"
+#include "ui/match/tutorial/Ftue.h"
 #include "ui/meta/profile/IPlayerProfile.h"
 #include "ui/shell/loading/SceneExtensions.h"
 #include "ui/shell/popups/PopupManager.h"
@@ -113,6 +115,7 @@ void InningInfoTab::Created() {
     _enemyLook = LookOf(false);
 
     StateManager::OnFloorLoaded.Subscribe(this, &InningInfoTab::Render);
+    Onboarding::Ftue::OnFloorLoaded.Subscribe(this, &InningInfoTab::Render);
     SubScreen::OnSubScreenShow.Subscribe(this, [this](SubScreen* subScreen) {
         if (subScreen->Name() == QLatin1String("InningSubScreen"))
             _immediateRender = true;
@@ -211,7 +214,7 @@ Engine::Routine InningInfoTab::RenderRoutine(bool delayed) {
 
     const auto& sm = StateManager::Instance();
     _emojiPicker->CleanEmojis();
-    myTeamIsHome = Team(true).teamid() == Engine::ToStd(sm.GetPlayerTeamID());
+    myTeamIsHome = IsOwnTeam(Team(true));
     _liveMatchPlayable = sm.CurrentMatchIsPlayable();
 
     RenderTeam(true);
@@ -325,8 +328,7 @@ void InningInfoTab::EveryFrame() {
         return;
     const double timeRemaining = TimeSpan::Between(Engine::WallClock::Now(), *FloorEnd()).totalSeconds;
 
-    const std::string myTeam = Engine::ToStd(StateManager::Instance().GetPlayerTeamID());
-    const bool myTeamPlays = Team(true).teamid() == myTeam || Team(false).teamid() == myTeam;
+    const bool myTeamPlays = OwnTeamIn(*_match) != nullptr;
     Engine::SetActive(_betControls->Item(),
                       (myTeamPlays && timeRemaining > 0 && _liveMatchPlayable) || _floor->floorid() == kTutorialFloor);
 

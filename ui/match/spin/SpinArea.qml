@@ -18,6 +18,7 @@ Item {
     // What the floor screen puts at the two ends of the result row.
     property alias resultPanelData: panel.resultPanelData
     readonly property real panelHeight: 660
+    readonly property bool shooting: shot.visible
 
     RewardEffects {
         id: effects
@@ -82,6 +83,8 @@ Item {
     }
 
     ShootMinigameView {
+        id: shot
+
         stageBottom: panel.y + panel.resultHeight
         emojiButton: root.emojiButton
         backButton: root.backButton

@@ -14,6 +14,7 @@
 #include "ui/match/spin/CardAnimator.h"
 #include "ui/match/spin/RewardEffects.h"
 #include "ui/match/spin/SpinSound.h"
+#include "ui/match/tutorial/Ftue.h"
 #include "ui/shell/loading/SceneExtensions.h"
 
 #include <cmath>
@@ -52,6 +53,7 @@ void SpinManager::Created() {
     _freeSpinRibbon = Find("LiveSpinFreeRibbon");
 
     StateManager::OnSpinResponseReceived.Subscribe(this, &SpinManager::ReceiveSpinResponse);
+    Onboarding::Ftue::OnSpinResponseReceived.Subscribe(this, &SpinManager::ReceiveSpinResponse);
     StateManager::ReAllowSpin.Subscribe(this, &SpinManager::ReAllowSpinning);
     BetControls::OnAttack.Subscribe(this, &SpinManager::SendSpinRequest);
     BetControls::AutoAttackChange.Subscribe(this, &SpinManager::AutoAttackChange);

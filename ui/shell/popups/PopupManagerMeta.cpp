@@ -19,7 +19,7 @@ constexpr double kEnergyRefillHeight = 1250;
 constexpr auto kCreateTeamContent = "qrc:/qml/Pitchhaven/Team/popups/CreateTeamContent.qml";
 constexpr auto kOtherTeamContent = "qrc:/qml/Pitchhaven/Team/popups/OtherTeamContent.qml";
 constexpr auto kDonateTeamCoinsPopup = "qrc:/qml/Pitchhaven/Team/popups/DonateTeamCoinsView.qml";
-constexpr auto kProfileEditPopup = "qrc:/qml/Pitchhaven/Profile/ProfileEditPopupView.qml";
+constexpr auto kProfileEditPopup = "qrc:/qml/Pitchhaven/Profile/form/ProfileEditPopupView.qml";
 constexpr auto kReferralsRedeemPopup = "qrc:/qml/Pitchhaven/Referrals/ReferralsRedeemView.qml";
 
 void RenderOtherTeam(QQuickItem* content, const Proto::Team::GetTeamResponse& team, bool informative, bool joinable) {

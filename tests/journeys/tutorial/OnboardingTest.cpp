@@ -1,0 +1,91 @@
+#include "engine/widgets/Button.h"
+#include "network/StoredKeys.h"
+#include "platform/storage/KeyValueStore.h"
+#include "tests/support/MatchSteps.h"
+#include "tests/support/NewPlayerSteps.h"
+#include "ui/shell/popups/PopupManager.h"
+
+namespace {
+
+using Network::StateManager;
+using Proto::Match::MatchMessage;
+
+class OnboardingTest : public Testing::GameTest {
+public:
+    OnboardingTest() {
+        matchOnboarding = true;
+        StateManager::bypassRewardCheck = 0;
+    }
+
+    void List(const std::vector<std::pair<std::string, Proto::Match::MatchStatus>>& entries) {
+        std::vector<MatchMessage> matches;
+        for (const auto& [id, status] : entries) {
+            MatchMessage& match = matches.emplace_back();
+            match.set_matchid(id);
+            match.set_status(status);
+            match.set_matchtime("2001-01-01T12:00:00Z");
+        }
+        StateManager::OnMatchesLoaded.Raise(matches, Proto::Match::MATCH_TYPE_DEFAULT);
+        Step(3);
+    }
+
+    static bool PopupsShow() { return Engine::IsShown(UI::Popup::PopupManager::Instance().Item()); }
+    static QPointF CentreOf(const QQuickItem* item) { return item->mapToScene(item->boundingRect().center()); }
+};
+
+TEST_F(OnboardingTest, StartsOverUntilAllThreeStepsAreDone) {
+    StartGame();
+    Tap(WaitForHint(*this, "step1Match"));
+    EXPECT_EQ(Platform::Prefs().GetString(Network::StoredKeys::kStep1Match), "true");
+    EXPECT_FALSE(PopupsShow());
+
+    StartGame();
+    EXPECT_EQ(StateManager::bypassRewardCheck, 1);
+    FollowOnboardingHints(*this);
+    EXPECT_TRUE(PopupsShow());
+    EXPECT_EQ(Server().Requests<Proto::Match::SpinRequest>(Standin::kSpinStream).at(0).floorid(),
+              State().CurrentViewedInning.toStdString());
+
+    StateManager::bypassRewardCheck = 0;
+    StartGame();
+    EXPECT_FALSE(Shown("GameHelperItems"));
+    EXPECT_TRUE(PopupsShow());
+    EXPECT_EQ(StateManager::bypassRewardCheck, 0);
+}
+
+TEST_F(OnboardingTest, PointsAtTheFirstMatchThatCanBePlayedAndGivesUpWithoutOne) {
+    using namespace Proto::Match;
+    StartGame();
+    State().teamJoinTime = QDateTime::fromString("2002-01-01T12:00:00Z", Qt::ISODate);
+    List({{"a", FINISHED}, {"b", LIVE}, {"c", SCHEDULED}, {"d", SCHEDULED}, {"e", SCHEDULED}, {"f", READY}});
+    const QPointF pointer = CentreOf(WaitForHint(*this, "step1Match"));
+    EXPECT_LT((pointer - CentreOf(All("MatchesSubScreen/MatchTile").last())).manhattanLength(), 2);
+    EXPECT_LT(pointer.y(), CentreOf(Get("BottomBar")).y());
+
+    log.Expect("Recalculate error, there aren't any active match!");
+    List({{"a", FINISHED}, {"c", SCHEDULED}});
+    EXPECT_FALSE(Shown("GameHelperItems"));
+    EXPECT_TRUE(PopupsShow());
+}
+
+TEST_F(OnboardingTest, TheSecondHintNeedsItsPageAndARow) {
+    StartGame();
+    Tap(WaitForHint(*this, "step1Match"));
+    auto* pointer = static_cast<Engine::Button*>(WaitForHint(*this, "step2Inning"));
+
+    auto floorless = *State().CurrentMatchState;
+    floorless.clear_floors();
+    State().CurrentMatchState = std::make_shared<const decltype(floorless)>(floorless);
+    StateManager::OnMatchLoaded.Raise();
+    EXPECT_FALSE(Shown(pointer));
+    pointer->Click();
+    EXPECT_FALSE(Shown("step3Spin"));
+
+    Tap("MatchSubScreen/BackButton");
+    Testing::OpenLiveMatch(*this);
+    WaitForHint(*this, "step2Inning");
+    Key(Qt::Key_B);
+    EXPECT_FALSE(Shown(pointer));
+}
+
+} // namespace

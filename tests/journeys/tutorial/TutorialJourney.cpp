@@ -1,0 +1,157 @@
+#include "platform/Services.h"
+#include "tests/support/NewPlayerSteps.h"
+#include "ui/match/floor/InningInfoTab.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+constexpr int kSteps = 40;
+
+class TutorialTest : public Testing::GameTest {
+public:
+    using GameTest::GameTest;
+
+    void StartMatch() {
+        StartAsNewPlayer();
+        Settle();
+        Screenshot("tutorial-consent");
+        Tap("Gdpr/Button");
+        FastForward(1);
+        Screenshot("tutorial-welcome");
+        Tap("WelcomeScreen/Button");
+    }
+
+    void Settle() {
+        Step(2);
+        StepBy(0.4);
+    }
+
+    /// Over the real attack button, which must not hear it.
+    void TapAnywhere() {
+        const QQuickItem* attack = Get("AttackButton");
+        PressAt(attack->mapToScene(attack->boundingRect().center()));
+        Release();
+    }
+
+    void Await(const QString& path) {
+        for (int frame = 0; frame < 100 && !Shown(path); ++frame)
+            StepBy(0.2);
+        ASSERT_TRUE(Shown(path)) << qPrintable(path);
+    }
+
+    void TakeShot(const QString& hints) {
+        Await(hints + "/WindowPanel");
+        Await("Shoot 2");
+        Settle();
+        Screenshot("tutorial-shot");
+        Tap("Shoot 2");
+        Await(hints + "/ShotDone");
+        FastForward(3);
+        EXPECT_FALSE(Shown("HelperItems"));
+        Screenshot("tutorial-" + hints);
+        TapAnywhere();
+    }
+
+    void ClaimLevel(const QString& level) {
+        Await("NewLvlPopup");
+        FastForward(1);
+        EXPECT_EQ(Text("LevelUpLogo/Level"), level);
+        Tap("NewLvlPopup/CloseButton");
+    }
+
+    /// Energy, experience, gloves and level.
+    static std::vector<int> Totals() {
+        const auto profile = State().GetUserProfile();
+        return {profile->energy(), std::stoi(profile->currentexp()), profile->gloves(), profile->level()};
+    }
+
+    int Played() const { return log.Count("Animating results for"); }
+};
+
+class TutorialJourney : public TutorialTest, public testing::WithParamInterface<Config::GameType> {
+public:
+    TutorialJourney() : TutorialTest(GetParam()) {}
+};
+
+TEST_P(TutorialJourney, LeadsFromConsentThroughTheMatchAndTheRegistrationIntoTheGame) {
+    const std::map<int, std::vector<int>> totalsBefore{{0, {50, 0, 0, 1}},   {1, {49, 10, 0, 1}},
+                                                       {15, {65, 52, 0, 2}}, {20, {60, 78, 0, 2}},
+                                                       {25, {55, 99, 3, 2}}, {30, {60, 115, 3, 2}}};
+    StartMatch();
+    const auto* floor = Engine::FindOfType<UI::Match::InningInfoTab>();
+    EXPECT_FALSE(floor->myTeamIsHome);
+
+    for (int step = 0; step < kSteps; ++step) {
+        Await(QString("Step%1").arg(step));
+        Settle();
+        ASSERT_EQ(Played(), step) << "The tap that showed the hint has played it";
+        if (totalsBefore.contains(step)) {
+            EXPECT_EQ(Totals(), totalsBefore.at(step)) << step;
+        }
+        if (step == 0 || step == 6 || step == 25)
+            Screenshot(QString("tutorial-step-%1").arg(step));
+        TapAnywhere();
+        TapAnywhere();
+        if (step == 14)
+            ClaimLevel("2");
+        if (step == 19 || step == 27 || step == 33)
+            TakeShot(step == 27 ? "LostShotHelpers" : "FinalShotHelpers");
+    }
+    ClaimLevel("3");
+    Await("FtueOver");
+    FastForward(1);
+    Screenshot("tutorial-over");
+    EXPECT_THAT(Totals(), ElementsAre(80, 150, 3, 3));
+    const int levelGems = State().GetGameSettings().player().levelupreward().hardcurrency();
+    EXPECT_EQ(State().GetUserProfile()->hardcurrency(), 90 + 2 * levelGems);
+    EXPECT_EQ(Text("ScoreText"), "0:1");
+    EXPECT_EQ(floor->getRendererFloor()->floor(), 9);
+    EXPECT_EQ(floor->getRendererFloor()->homepower(), 1050);
+    EXPECT_EQ(floor->getRendererFloor()->awayownerplayers(1).power(), 1816);
+    EXPECT_EQ(Platform::Services::Current().analytics.Events().filter("completed_tutorial_step_").size(), kSteps);
+    EXPECT_EQ(Server().RequestCount(Standin::kSpinStream), 0);
+
+    // The end panel goes by itself, too.
+    if (GetParam() == Config::GameType::Talsena)
+        FastForward(7.5);
+    else
+        Tap("FtueOver/Button");
+    WaitForScene("Registration", 0.2);
+    WaitGone("LoadingScreen");
+    Type("Username", "Bobby S");
+    Screenshot("registration");
+    Tap("ContinueButton");
+    WaitShown("SelectTeamSubScreen");
+    EXPECT_EQ(State().GetPlayerNickName(), "Bobby S");
+    EXPECT_TRUE(State().GetUserProfile()->ftuefinished());
+    EXPECT_FALSE(Shown("GameHelperItems"));
+}
+
+IN_EVERY_EDITION(TutorialJourney);
+
+TEST_F(TutorialTest, BackQuitsAtTheConsent) {
+    StartAsNewPlayer();
+    Key(Qt::Key_B);
+    EXPECT_TRUE(Engine::Runtime::Current().IsQuitting());
+}
+
+TEST_F(TutorialTest, BackResetsTheTotalsAndKeepsTheStep) {
+    StartAsNewPlayer();
+    Settle();
+    Tap("Gdpr/Button");
+    FastForward(1);
+    Tap("WelcomeScreen/Button");
+    Settle();
+    TapAnywhere();
+    Await("Step1");
+    Key(Qt::Key_B);
+    EXPECT_THAT(Totals(), ElementsAre(50, 0, 0, 1));
+    PauseAndResume();
+    Settle();
+    TapAnywhere();
+    Await("Step2");
+    EXPECT_THAT(Totals(), ElementsAre(48, 12, 0, 1));
+}
+
+} // namespace

@@ -1,0 +1,115 @@
+#include "tests/support/GameTest.h"
+#include "ui/localization/LocalizationManager.h"
+#include "ui/meta/profile/PlayerProfileButton.h"
+
+namespace {
+
+using Proto::Profile::GetOtherProfileResponse;
+using Standin::World;
+
+class ProfileTabTest : public Testing::GameTest {
+public:
+    void View(const GetOtherProfileResponse& other) {
+        Server().Script("GetOtherProfile", other);
+        State().PlayerSelected("someone");
+        UI::Meta::PlayerProfileButton::Clicked.Raise();
+    }
+};
+
+using ProfileJourney = Testing::EditionTest;
+
+TEST_P(ProfileJourney, ShowsTheOwnProfileAndEditsCountryAndNumber) {
+    StartGame();
+    Tap("BottomBar/ProfileButton");
+    WaitShown("TeamInfoHolder");
+    FastForward(1);
+    EXPECT_EQ(Text("ProfileScreen/UserName"), "Robin");
+    EXPECT_EQ(Text("TeamInfoHolder/TeamName"), "Harbor Comets");
+    EXPECT_TRUE(Shown("PlayerIdButton"));
+    Screenshot("profile");
+
+    Tap("ProfileEditButton");
+    FastForward(1);
+    Type("ProfileForm/Number", "7");
+    Tap("SelectedCountry");
+    WaitShown("DropdownList");
+    Tap("DropdownList", {0.5, 0.02});
+    Tap("SelectedCountry");
+    WaitShown("DropdownList");
+    const QList<QQuickItem*> flags = All("DropdownList/Flag");
+    Tap(Engine::NamedParent(flags.at(flags.size() / 2 + 3)));
+    FastForward(1);
+    Screenshot("profile-edit");
+    const std::string countryBefore = State().GetUserProfile()->country();
+    Tap("ContinueButton");
+    EXPECT_FALSE(Shown("ProfileEditPopup"));
+    WaitUntil([&] { return Text("ProfileScreen/JerseyNumber") == "07"; });
+    EXPECT_NE(State().GetUserProfile()->country(), countryBefore);
+    EXPECT_EQ(State().GetPlayerNickName(), "Robin");
+
+    UI::LocalizationManager::Instance().SetLanguage(GetParam() == Config::GameType::Tirn ? "German" : "Arabic");
+    UI::LocalizationManager::Instance().RenderCurrentlySetLanguage();
+    FastForward(1);
+    ScrollTo("Bronze-league");
+    Screenshot("profile-trophies");
+}
+
+IN_EVERY_EDITION(ProfileJourney);
+
+TEST_F(ProfileTabTest, ShowsAnotherPlayersFiguresAndTrophies) {
+    GetOtherProfileResponse other;
+    other.set_username("<b>Kim");
+    auto& stats = *other.mutable_stats();
+    stats.mutable_totals()->set_score(12345);
+    stats.mutable_totals()->set_power("12300000");
+    stats.mutable_totals()->set_gameswon(1);
+    stats.mutable_totals()->set_gameslost(3);
+    stats.mutable_trophies()->mutable_gold()->insert({{"LEAGUE", 2}, {"worldcup", 1}, {"MOON_CUP", 4}});
+    stats.mutable_trophies()->mutable_bronze()->insert({"4", 1});
+    log.Expect("Can't recognize trophy with id: MOON_CUP");
+    StartGame();
+    View(other);
+    Step();
+
+    for (const auto& [label, text] : {std::pair{"UserName", "<b>Kim"},
+                                      {"ScoreStat", "12,345"},
+                                      {"PowerStat", "12.3M"},
+                                      {"WinRateStat", "0.250"},
+                                      {"TotalGoldTrophies", "7"},
+                                      {"Gold-league/TrophyCount", "2"}})
+        EXPECT_EQ(Text(QString("ProfileScreen/") + label), text);
+    EXPECT_EQ(All("ProfileScreen/Trophy").size(), 3);
+    EXPECT_TRUE(Shown("Gold-world-cup/Trophy") && Shown("Bronze-super-cup/Trophy"));
+    EXPECT_EQ(All("ProfileScreen/TrophyCount").size(), 1);
+    EXPECT_FALSE(Shown("PlayerIdButton"));
+    Screenshot("profile-other");
+    Tap("ProfileEditButton");
+    EXPECT_FALSE(Shown("ProfileEditPopup"));
+
+    View({});
+    EXPECT_EQ(Text("PowerStat"), "0");
+    EXPECT_EQ(Text("WinRateStat"), "0.000");
+    EXPECT_TRUE(All("ProfileScreen/Trophy").isEmpty());
+    Tap("ProfileScreen/BackButton");
+    EXPECT_TRUE(Shown("MatchesSubScreen"));
+}
+
+TEST_F(ProfileTabTest, NeverShowsThePreviousPlayersTeam) {
+    StartGame();
+    Tap("BottomBar/ProfileButton");
+    WaitShown("TeamInfoHolder");
+
+    GetOtherProfileResponse other;
+    other.set_currentteamid("team-2");
+    View(other);
+    EXPECT_FALSE(Shown("TeamInfoHolder"));
+    View({});
+    Step(5);
+    EXPECT_FALSE(Shown("TeamInfoHolder")) << "The reply for the player before has arrived late";
+
+    View(other);
+    WaitShown("TeamInfoHolder");
+    EXPECT_EQ(Text("TeamInfoHolder/TeamName"), "Rhine Falcons");
+}
+
+} // namespace

@@ -1,6 +1,0 @@
-import QtQuick
-import Pitchhaven.Popups
-
-FramedPopup {
-    objectName: "ProfileEditPopup"
-}
