@@ -23,4 +23,8 @@ QString CommunityChatInvite() {
     return Value("COMMUNITY_CHAT_URL", "https://chat.example/invite/pitchhaven");
 }
 
+QString DebugMatchWord() {
+    return Value("DEBUG_MATCH_WORD", "xuifpe_qzqoy");
+}
+
 } // namespace Config::Deployment

@@ -23,4 +23,7 @@ QString AdRewardUrl();
 /// `COMMUNITY_CHAT_URL`: the invitation to the community's chat.
 QString CommunityChatInvite();
 
+/// `DEBUG_MATCH_WORD`: the console command that starts a debug match.
+QString DebugMatchWord();
+
 } // namespace Config::Deployment

@@ -16,4 +16,8 @@ QString PackageId() {
     return "com.orvane." + Name().toLower();
 }
 
+bool IsDeveloperBuild() {
+    return PITCHHAVEN_DEVELOPER_BUILD;
+}
+
 } // namespace Config::Product

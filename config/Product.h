@@ -8,5 +8,7 @@ namespace Config::Product {
 QString Name();
 QString Version();
 QString PackageId();
+/// The build option `PITCHHAVEN_DEVELOPER_BUILD`; off for the stores.
+bool IsDeveloperBuild();
 
 } // namespace Config::Product

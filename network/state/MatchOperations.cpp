@@ -1,7 +1,7 @@
 #include "engine/time/WallClock.h"
 #include "network/state/StateInternals.h"
 #include "ui/localization/format/Times.h"
-#include "ui/meta/league/LeagueTableScrollView.h"
+#include "ui/meta/league/table/LeagueTableScrollView.h"
 #include "ui/meta/rankings/RankingUnit.h"
 
 namespace Network {

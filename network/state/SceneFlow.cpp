@@ -11,7 +11,7 @@
 #include "platform/telemetry/AttributionService.h"
 #include "ui/localization/LocalizationManager.h"
 #include "ui/localization/format/Numbers.h"
-#include "ui/meta/league/DayStepSwitcher.h"
+#include "ui/meta/league/days/DayStepSwitcher.h"
 #include "ui/shell/analytics/AnalyticsUtil.h"
 #include "ui/shell/loading/SceneExtensions.h"
 #include "ui/shell/popups/PopupManager.h"

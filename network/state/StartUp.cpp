@@ -72,6 +72,7 @@ void StateManager::Created() {
     if (!BecomeTheOne(s_instance, this))
         return;
     bypassRewardCheck = 0;
+    isDeveloperBuild = Config::Product::IsDeveloperBuild();
     DevModeEnabled = Prefs().GetInt(StoredKeys::kDevModeEnabled) != 0;
     Log::Info("Developer build is {0}", isDeveloperBuild ? "True" : "False");
     UI::SceneLoader::Instance().Setup(Config::GameConfig::Edition());

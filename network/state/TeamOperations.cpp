@@ -6,7 +6,7 @@
 #include "platform/telemetry/AttributionService.h"
 #include "ui/localization/LocalizationManager.h"
 #include "ui/localization/format/Times.h"
-#include "ui/meta/league/DaySwitcher.h"
+#include "ui/meta/league/days/DaySwitcher.h"
 #include "ui/meta/league/LeagueInfo.h"
 #include "ui/meta/team/roster/PlayersTeamTable.h"
 #include "ui/shell/loading/SceneLoader.h"

@@ -7,7 +7,7 @@ namespace Standin::Calls {
 namespace {
 
 constexpr int kLeadersShown = 20;
-constexpr int kNeighboursPerSide = 3;
+constexpr int kNeighboursPerSide = 2;
 
 template <typename Entry>
 using Figure = std::int64_t (*)(const Entry&);

@@ -4,18 +4,19 @@
 
 namespace UI::Meta {
 
-/// The header that names the own team's league.
+/// The league's title, and the text of the "InfoButton" beside it.
 class LeagueInfo : public Engine::Component {
     Q_OBJECT
     QML_ELEMENT
 
 public:
-    using Component::Component;
+    void Render();
 
-    void Render() { emit renderRequested(); }
+private:
+    void Created() override;
+    void FirstFrame() override { RenderWithInfo(); }
 
-signals:
-    void renderRequested();
+    void RenderWithInfo();
 };
 
 } // namespace UI::Meta

@@ -4,7 +4,7 @@
 #include "ui/match/hub/MatchButton.h"
 #include "ui/match/hub/TopButtonsSeasonPassTicket.h"
 #include "ui/match/spin/BetControls.h"
-#include "ui/meta/league/CompetitionTab.h"
+#include "ui/meta/league/competitions/CompetitionTab.h"
 #include "ui/meta/team/chat/Chat.h"
 #include "ui/shell/devtools/DeveloperConsole.h"
 #include "ui/shell/screens/TabButton.h"

@@ -4,7 +4,7 @@
 #include "ui/localization/LocalizationManager.h"
 #include "ui/match/floorlist/MatchInningTab.h"
 #include "ui/match/hub/MatchButton.h"
-#include "ui/meta/league/CompetitionTab.h"
+#include "ui/meta/league/competitions/CompetitionTab.h"
 #include "ui/meta/team/search/JoinableTeam.h"
 #include "ui/shell/navigation/BackButtonToLastSubScreen.h"
 #include "ui/shell/navigation/BarButton.h"

@@ -5,21 +5,18 @@
 
 namespace UI::Meta {
 
-/// The table of the own team's league group.
+/// The table of the own team's league group. It stands on a `ScrollView`, whose "TableHeader" stays above the rows.
 class LeagueTableScrollView : public Engine::Component {
     Q_OBJECT
     QML_ELEMENT
+    Q_PROPERTY(QQmlComponent* topPlacesTemplate MEMBER _topPlacesTemplate)
 
 public:
-    using Component::Component;
-
     void setTeamToRender(const Proto::League::GetLeagueGroupResponse& group) { _TeamToRender = group; }
-    void Render() { emit renderRequested(); }
-
-signals:
-    void renderRequested();
+    void Render();
 
 private:
+    QQmlComponent* _topPlacesTemplate = nullptr;
     Proto::League::GetLeagueGroupResponse _TeamToRender;
 };
 

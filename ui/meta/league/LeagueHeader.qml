@@ -1,0 +1,27 @@
+import QtQuick
+import Pitchhaven.Kit
+import Pitchhaven.League
+import Pitchhaven.Popups
+import Pitchhaven.Shell
+
+PageHeader {
+    id: root
+
+    Ribbon {
+        objectName: "LeagueInfo"
+        anchors.centerIn: parent
+        width: root.width - 2 * (Theme.margin + Theme.touchSize + Theme.gap)
+        height: root.height - Theme.gap
+        labelName: "League"
+
+        LeagueInfo {}
+    }
+
+    IconButton {
+        objectName: "InfoButton"
+        x: root.width - width - Theme.margin
+        icon: "info"
+
+        InfoButton {}
+    }
+}
