@@ -7,5 +7,7 @@ ScreenFrame {
     ScreenPage {
         objectName: "DeveloperSubScreen"
         header: PageHeader { titleKey: "game.pages.developer" }
+
+        DeveloperView {}
     }
 }

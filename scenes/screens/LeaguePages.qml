@@ -1,4 +1,5 @@
 import QtQuick
+import Pitchhaven.League
 import Pitchhaven.Shell
 
 ScreenFrame {
@@ -14,11 +15,18 @@ ScreenFrame {
         objectName: "CompetitionsSubScreen"
         priority: -1
         header: PageHeader { titleKey: "game.pages.competitions" }
+
+        CompetitionsView {
+            leaguePage: table.subScreen
+            worldCupPage: worldCup.subScreen
+            leagueCupPage: leagueCup.subScreen
+            superCupPage: superCup.subScreen
+        }
     }
 
     TabbedPages {
         header: [
-            PageHeader { titleKey: "misc.league"; backTo: competitions.subScreen },
+            LeagueHeader { backTo: competitions.subScreen },
             PageTabs {
                 PageTab { objectName: "TableTab"; page: table.subScreen; titleKey: "game.tabs.table" }
                 PageTab { objectName: "MatchesTab"; page: matches.subScreen; titleKey: "game.tabs.matches" }
@@ -30,18 +38,24 @@ ScreenFrame {
             id: table
 
             objectName: "TableSubScreen"
+
+            LeagueTableView {}
         }
 
         ScreenPage {
             id: matches
 
             objectName: "LeagueMatchesSubScreen"
+
+            MatchDaysView { matchPage: root.matchSubScreen; competition: DaySwitcher.League }
         }
 
         ScreenPage {
             id: stats
 
             objectName: "StatsSubScreen"
+
+            StatsView {}
         }
     }
 
@@ -50,6 +64,8 @@ ScreenFrame {
 
         objectName: "WorldCupMatchesSubScreen"
         header: PageHeader { titleKey: "misc.worldCup"; backTo: competitions.subScreen }
+
+        MatchDaysView { matchPage: root.matchSubScreen; competition: DaySwitcher.WorldCup; stepWidth: 280 }
     }
 
     ScreenPage {
@@ -57,6 +73,8 @@ ScreenFrame {
 
         objectName: "LeagueCupMatchesSubScreen"
         header: PageHeader { titleKey: "misc.leagueCup"; backTo: competitions.subScreen }
+
+        MatchDaysView { matchPage: root.matchSubScreen; competition: DaySwitcher.LeagueCup; stepWidth: 280 }
     }
 
     ScreenPage {
@@ -64,5 +82,7 @@ ScreenFrame {
 
         objectName: "SuperCupMatchesSubScreen"
         header: PageHeader { titleKey: "misc.superCup"; backTo: competitions.subScreen }
+
+        SuperCupView { matchPage: root.matchSubScreen }
     }
 }

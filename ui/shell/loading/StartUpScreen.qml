@@ -12,6 +12,11 @@ Item {
 
     TitleArt {}
 
+    PlayerIdView {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: Theme.largeGap
+    }
+
     Well {
         anchors.fill: notice
         anchors.margins: -Theme.smallGap

@@ -54,4 +54,5 @@ PopupContent {
     }
 
     PopupButton { objectName: "Credits"; tone: Theme.own; text: Terms.t("misc.popups.settings.credits") }
+    DebugInfoView { width: parent.width }
 }
