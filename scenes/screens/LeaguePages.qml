@@ -1,4 +1,5 @@
 import QtQuick
+import Pitchhaven.Hub
 import Pitchhaven.League
 import Pitchhaven.Shell
 
@@ -47,7 +48,7 @@ ScreenFrame {
 
             objectName: "LeagueMatchesSubScreen"
 
-            MatchDaysView { matchPage: root.matchSubScreen; competition: DaySwitcher.League }
+            MatchDaysView { matchPage: root.matchSubScreen; competition: Competition.League }
         }
 
         ScreenPage {
@@ -65,7 +66,7 @@ ScreenFrame {
         objectName: "WorldCupMatchesSubScreen"
         header: PageHeader { titleKey: "misc.worldCup"; backTo: competitions.subScreen }
 
-        MatchDaysView { matchPage: root.matchSubScreen; competition: DaySwitcher.WorldCup; stepWidth: 280 }
+        MatchDaysView { matchPage: root.matchSubScreen; competition: Competition.WorldCup; stepWidth: 280 }
     }
 
     ScreenPage {
@@ -74,7 +75,7 @@ ScreenFrame {
         objectName: "LeagueCupMatchesSubScreen"
         header: PageHeader { titleKey: "misc.leagueCup"; backTo: competitions.subScreen }
 
-        MatchDaysView { matchPage: root.matchSubScreen; competition: DaySwitcher.LeagueCup; stepWidth: 280 }
+        MatchDaysView { matchPage: root.matchSubScreen; competition: Competition.LeagueCup; stepWidth: 280 }
     }
 
     ScreenPage {

@@ -24,7 +24,7 @@ public:
     QList<int> Chosen() const { return DaysIn({255, 128, 0}); }
     double ContentX() const { return Get<Engine::RectTransform>("DayStrip/Content")->AnchoredX(); }
     int LastRequestedDay() {
-        return Server().Requests<Proto::Match::ListMatchByDayRequest>("ListMatchByDay").back().day();
+        return Server().Requests<Proto::Match::ListMatchByDayRequest>("ListMatchByDay").back().seasonday();
     }
 };
 

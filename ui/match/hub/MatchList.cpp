@@ -127,8 +127,10 @@ void MatchList::Created() {
 }
 
 void MatchList::RenderMatches(const std::vector<MatchMessage>& matches, MatchType type) {
+    if (type != competition)
+        return;
     Engine::Log::Info("rendering matches");
-    Engine::DestroyChildren(Item());
+    clear();
 
     const bool upcoming = type == Proto::Match::MATCH_TYPE_DEFAULT;
     for (const MatchMessage& match : matches) {

@@ -8,7 +8,7 @@ namespace UI::Match {
 
 class MatchButtonRemote;
 
-/// Fills its column with a tile for each match of the list that was delivered last.
+/// Fills its column with a tile for each match of the list that was delivered last for its competition.
 class MatchList : public Engine::Component {
     Q_OBJECT
     QML_ELEMENT
@@ -16,6 +16,8 @@ class MatchList : public Engine::Component {
     Q_PROPERTY(QQmlComponent* bigTitlePrefab MEMBER bigTitlePrefab)
     Q_PROPERTY(QQmlComponent* finalsBcgPrefab MEMBER finalsBcgPrefab)
     Q_PROPERTY(UI::SubScreen* matchSubscreen MEMBER matchSubscreen)
+    /// A `Competition::Type`.
+    Q_PROPERTY(int competition MEMBER competition)
     /// Whether a list has arrived yet.
     Q_PROPERTY(bool loaded MEMBER _loaded NOTIFY loadedChanged)
 
@@ -24,6 +26,10 @@ public:
     using MatchType = Proto::Match::MatchType;
 
     static constexpr int MAX_SEASON_DAY = 18;
+
+    int competition = Proto::Match::MATCH_TYPE_DEFAULT;
+
+    Q_INVOKABLE void clear() { Engine::DestroyChildren(Item()); }
 
     /// The default type stands for the player's upcoming matches of every competition.
     void RenderMatches(const std::vector<MatchMessage>& matches, MatchType type);

@@ -1,3 +1,4 @@
+#include "ui/match/hub/MatchList.h"
 #include "config/Deployment.h"
 #include "config/GameConfig.h"
 #include "engine/time/WallClock.h"
@@ -44,6 +45,7 @@ protected:
     }
 
     QList<QQuickItem*> Deliver(const std::vector<MatchMessage>& matches, MatchType type = MATCH_TYPE_DEFAULT) {
+        Get<UI::Match::MatchList>("MatchesScrollView/Content")->competition = type;
         Network::StateManager::OnMatchesLoaded.Raise(matches, type);
         Step(2);
         return All("MatchesSubScreen/MatchTile");

@@ -4,11 +4,16 @@ import Pitchhaven.Kit
 import Pitchhaven.Localization
 import Pitchhaven.Shell
 
-// The tiles of whichever list of matches was delivered last.
+// The tiles of the upcoming matches, or of one competition's.
 ScrollList {
     id: root
 
     required property SubScreen matchPage
+    property alias competition: list.competition
+
+    function clear(): void {
+        list.clear();
+    }
 
     objectName: "MatchesScrollView"
     spacing: Theme.gap

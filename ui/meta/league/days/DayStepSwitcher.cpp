@@ -44,12 +44,14 @@ void DayStepSwitcher::DoRender() {
     const int day = _dayButtons[_step]->day;
     auto& state = StateManager::Instance();
     switch (_days->Type()) {
-    case DaySwitcher::League:
+    case Proto::Match::LEAGUE:
         return state.RenderLeagueMatches(day);
-    case DaySwitcher::WorldCup:
+    case Proto::Match::WORLD_CUP:
         return state.RenderWorldCupMatches(day);
-    case DaySwitcher::LeagueCup:
+    case Proto::Match::LEAGUE_CUP:
         return state.RenderLeagueCupMatches(day);
+    default:
+        return;
     }
 }
 
@@ -59,7 +61,7 @@ void DayStepSwitcher::SetStep(int step) {
 }
 
 void DayStepSwitcher::OnRenderedFromSubScreen(Proto::Match::MatchType type) {
-    if (static_cast<int>(type) != _days->Type())
+    if (type != _days->Type())
         return;
     emit dayRequested();
     // Midnight may have passed since the labels were written.
@@ -70,9 +72,9 @@ void DayStepSwitcher::OnRenderedFromSubScreen(Proto::Match::MatchType type) {
 
 std::optional<int> DayStepSwitcher::OpeningIndex() const {
     auto& state = StateManager::Instance();
-    if (_days->Type() == DaySwitcher::League)
+    if (_days->Type() == Proto::Match::LEAGUE)
         return std::max(1, state.GetUserProfile()->currentseasonday()) - 1;
-    const auto next = _days->Type() == DaySwitcher::WorldCup ? state.GetNextWCMatch() : state.GetNextLCMatch();
+    const auto next = _days->Type() == Proto::Match::WORLD_CUP ? state.GetNextWCMatch() : state.GetNextLCMatch();
     const auto button = std::ranges::find(_dayButtons, next.seasonDay, &DayButton::day);
     return button == _dayButtons.end() ? std::nullopt : std::optional((*button)->index);
 }

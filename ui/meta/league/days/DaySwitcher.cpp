@@ -15,15 +15,17 @@ void DaySwitcher::Created() {
     constexpr int kLeagueDays = 18;
     const auto& settings = StateManager::Instance().GetGameSettings();
     switch (_type) {
-    case League:
+    case Proto::Match::LEAGUE:
         for (int day = 1; day <= kLeagueDays; ++day)
             AddDay(day);
         break;
-    case WorldCup:
+    case Proto::Match::WORLD_CUP:
         AddRounds(settings.worldcup());
         break;
-    case LeagueCup:
+    case Proto::Match::LEAGUE_CUP:
         AddRounds(settings.leaguecup());
+        break;
+    default:
         break;
     }
     LocalizationManager::_onLanguageChange.Subscribe(this, &DaySwitcher::RenderLeagueDays);

@@ -12,18 +12,11 @@ class DaySwitcher : public Engine::Component {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QQmlComponent* dayTemplate MEMBER _dayTemplate)
-    Q_PROPERTY(UI::Meta::DaySwitcher::Competition type MEMBER _type)
+    /// A `Match::Competition::Type`.
+    Q_PROPERTY(int type MEMBER _type)
 
 public:
-    /// The match types that are played over several days, as templates name them.
-    enum Competition {
-        League = Proto::Match::LEAGUE,
-        WorldCup = Proto::Match::WORLD_CUP,
-        LeagueCup = Proto::Match::LEAGUE_CUP,
-    };
-    Q_ENUM(Competition)
-
-    Competition Type() const { return _type; }
+    int Type() const { return _type; }
     void RenderLeagueDays();
 
 private:
@@ -40,7 +33,7 @@ private:
     void AddDay(int day, const QString& roundTerm = {});
 
     QQmlComponent* _dayTemplate = nullptr;
-    Competition _type = League;
+    int _type = Proto::Match::LEAGUE;
     std::vector<MatchDay> _days;
 };
 

@@ -1,5 +1,4 @@
 import QtQuick
-import Pitchhaven.Hub
 import Pitchhaven.Kit
 import Pitchhaven.League
 import Pitchhaven.Shell

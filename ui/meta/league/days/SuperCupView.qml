@@ -43,6 +43,6 @@ Item {
         width: root.width - 2 * x
         height: Math.min(root.height - y, 520)
         matchPage: root.matchPage
-        competition: MatchList.SuperCup
+        competition: Competition.SuperCup
     }
 }
