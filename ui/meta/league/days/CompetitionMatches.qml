@@ -1,9 +1,7 @@
 import QtQuick
 import Pitchhaven.Hub
-import Pitchhaven.Kit
 import Pitchhaven.League
 import Pitchhaven.Localization
-import Pitchhaven.Shell
 
 // The tiles of one competition's matches.
 MatchListView {

@@ -10,6 +10,8 @@ PointerArea {
 
     property alias competition: days.type
     property real stepWidth: 200
+    // The switcher rests the chosen day 440 from the anchor, which centres a day that is 200 wide.
+    readonly property point contentAnchor: Qt.point((100 - root.stepWidth / 2) / 1080, 0.5)
 
     signal dayRequested
 
@@ -37,10 +39,9 @@ PointerArea {
             objectName: "Content"
             height: root.height
 
-            // The switcher rests the chosen day 440 from the anchor, which centres a day that is 200 wide.
             RectTransform {
-                anchorMin: Qt.point((100 - root.stepWidth / 2) / 1080, 0.5)
-                anchorMax: anchorMin
+                anchorMin: root.contentAnchor
+                anchorMax: root.contentAnchor
                 pivot: Qt.point(0, 0.5)
                 anchoredX: 440
             }

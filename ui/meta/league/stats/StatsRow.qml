@@ -28,7 +28,7 @@ Picture {
     StatsTab {
         clrBcg: [Theme.panel.top, Theme.neutral.bottom]
         sprBcg: [Theme.art("row-plain"), Theme.art("row-plain")]
-        sprMetalBcg: ["row-gold", "row-silver", "row-bronze"].map(name => Theme.art(name))
+        sprMetalBcg: [Theme.art("row-gold"), Theme.art("row-silver"), Theme.art("row-bronze")]
     }
 
     Picture {

@@ -11,7 +11,7 @@ TableRowFace {
         darkBcg: Theme.panel.top
         mineBcg: Theme.ownPanel.top
         sprTrophies: root.trophies
-        sprGlows: ["gold", "green", "orange", "red", "black"].map(tint => Qt.resolvedUrl(`glow-${tint}.svg`))
+        sprGlows: ["glow-gold.svg", "glow-green.svg", "glow-orange.svg", "glow-red.svg", "glow-black.svg"]
     }
     medalData: Picture {
         anchors.fill: parent

@@ -11,8 +11,8 @@ TableRowFace {
         darkBcg: Theme.panel.top
         mineBcg: Theme.ownPanel.top
         sprTrophies: root.trophies
-        leftBcgs: ["row-gold", "row-silver", "row-bronze", "row-advance"].map(name => Theme.art(name))
-        rightBcgs: ["row-gold", "row-silver", "row-bronze"].map(name => Theme.art(name))
+        leftBcgs: [Theme.art("row-gold"), Theme.art("row-silver"), Theme.art("row-bronze"), Theme.art("row-advance")]
+        rightBcgs: [Theme.art("row-gold"), Theme.art("row-silver"), Theme.art("row-bronze")]
     }
     medalData: [
         RowHalf { objectName: "Right"; isRight: true; source: Theme.art("row-plain") },
