@@ -66,7 +66,12 @@ ScreenFrame {
         objectName: "WorldCupMatchesSubScreen"
         header: PageHeader { titleKey: "misc.worldCup"; backTo: competitions.subScreen }
 
-        MatchDaysView { matchPage: root.matchSubScreen; competition: Competition.WorldCup; stepWidth: 280 }
+        MatchDaysView {
+            matchPage: root.matchSubScreen
+            competition: Competition.WorldCup
+            stepWidth: 280
+            trophy: "trophy-world-cup"
+        }
     }
 
     ScreenPage {
@@ -75,7 +80,12 @@ ScreenFrame {
         objectName: "LeagueCupMatchesSubScreen"
         header: PageHeader { titleKey: "misc.leagueCup"; backTo: competitions.subScreen }
 
-        MatchDaysView { matchPage: root.matchSubScreen; competition: Competition.LeagueCup; stepWidth: 280 }
+        MatchDaysView {
+            matchPage: root.matchSubScreen
+            competition: Competition.LeagueCup
+            stepWidth: 280
+            trophy: "trophy-league-cup"
+        }
     }
 
     ScreenPage {

@@ -37,7 +37,7 @@ TEST_F(RankingsTest, ShowsTheTopAndTheNeighborsOfAnOwnEntryBelowIt) {
         int arrowsDown;
     };
     const std::vector<Case> cases{
-        {11, 5, 30, {}, 0, 0},       {30, 5, 31, {}, 0, 0}, {101, 5, 30, {"101", "102", "103"}, 1, 1},
+        {11, 5, 30, {}, 0, 0},       {30, 5, 31, {}, 0, 0},  {101, 5, 30, {"101", "102", "103"}, 1, 1},
         {100, 3, 30, {"101"}, 1, 0}, {100, 2, 30, {}, 0, 0},
     };
     StartGame();

@@ -36,7 +36,9 @@ TEST_P(TableTest, ShowsTheServersOrderWithTheEditionsPointsColumn) {
     EXPECT_THAT(Texts(rows[4]), ElementsAre("5", "<b>Bold", "5", "3", "2", "1200-7", points));
     EXPECT_EQ(PictureName(rows[2], "HorizontalBackGround/Trophy"), "medal-3.svg");
     EXPECT_EQ(All("TableRow/MedalBcg").size(), 4);
-    const auto colorOf = [&](int row) { return Engine::Find<Engine::Picture>(rows[row], "HorizontalBackGround")->Color(); };
+    const auto colorOf = [&](int row) {
+        return Engine::Find<Engine::Picture>(rows[row], "HorizontalBackGround")->Color();
+    };
     EXPECT_EQ(colorOf(4), colorOf(6));
     EXPECT_NE(colorOf(5), colorOf(7)) << "the own team's row";
 
@@ -48,12 +50,12 @@ TEST_P(TableTest, ShowsTheServersOrderWithTheEditionsPointsColumn) {
             if (Engine::Find<Engine::Picture>(row, "HorizontalBackGround/Glow")->Color().alpha() > 0)
                 glows.append(PictureName(row, "HorizontalBackGround/Glow"));
         }
-        EXPECT_THAT(glows, ElementsAre("glow-gold.svg", "glow-green.svg", "glow-orange.svg", "glow-red.svg",
-                                       "glow-black.svg"));
+        EXPECT_THAT(
+            glows, ElementsAre("glow-gold.svg", "glow-green.svg", "glow-orange.svg", "glow-red.svg", "glow-black.svg"));
     }
     if (GetParam() == GameType::Drovaline) {
         EXPECT_EQ(PictureName(rows[1], "HorizontalBackGround/MedalBcg/Right"), "row-silver.svg");
-        EXPECT_EQ(PictureName(rows[3], "HorizontalBackGround/MedalBcg/Left"), "row-advance.svg");
+        EXPECT_EQ(PictureName(rows[3], "HorizontalBackGround/MedalBcg/Left"), "row-advance-left.svg");
     }
 }
 
@@ -82,7 +84,8 @@ TEST_F(StatsTest, TheOwnRowIsFoundByIdAndAppendedWhenItIsNotListed) {
     OpenLeaguePage("StatsTab");
     EXPECT_THAT(Column("StatsRow", "HorizontalBackGround/Position"), ElementsAre("1", "2", "57"));
     EXPECT_THAT(Column("StatsRow", "HorizontalBackGround/Relative"), ElementsAre("1.5k", "1.5k", "0"));
-    EXPECT_THAT(All("StatsRow/ScoreLine"), ElementsAre(Engine::Find(All("StatsRow")[2], "HorizontalBackGround/ScoreLine")));
+    EXPECT_THAT(All("StatsRow/ScoreLine"),
+                ElementsAre(Engine::Find(All("StatsRow")[2], "HorizontalBackGround/ScoreLine")));
 
     SlideTo(0);
     OpenLeaguePage("StatsTab");
@@ -97,7 +100,8 @@ TEST_F(StatsTest, TheOwnRowIsFoundByIdAndAppendedWhenItIsNotListed) {
     EXPECT_EQ(Text("Header/Relative"), "Power");
     EXPECT_EQ(Get("StatsSubScreen/Slider")->property("value"), 0);
     EXPECT_THAT(Column("StatsRow", "HorizontalBackGround/Position"), ElementsAre("1", "2"));
-    EXPECT_THAT(All("StatsRow/ScoreLine"), ElementsAre(Engine::Find(All("StatsRow")[1], "HorizontalBackGround/ScoreLine")));
+    EXPECT_THAT(All("StatsRow/ScoreLine"),
+                ElementsAre(Engine::Find(All("StatsRow")[1], "HorizontalBackGround/ScoreLine")));
 }
 
 TEST_F(StatsTest, RepliesToEarlierRequestsAreDropped) {

@@ -24,7 +24,8 @@ public:
             switcher->SwitchToScreen(switcher->homeScreen, Engine::Find<UI::SubScreen>(Engine::FindByName(page)));
         switcher->SwitchToScreen(switcher->leagueScreen);
         WaitUntil([this] {
-            return std::ranges::all_of(kFetches, [this](const char* method) { return Server().RequestCount(method) == 1; });
+            return std::ranges::all_of(kFetches,
+                                       [this](const char* method) { return Server().RequestCount(method) == 1; });
         });
     }
 

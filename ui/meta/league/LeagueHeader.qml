@@ -12,6 +12,8 @@ PageHeader {
         anchors.centerIn: parent
         width: root.width - 2 * (Theme.margin + Theme.touchSize + Theme.gap)
         height: root.height - Theme.gap
+        tone: Theme.accentPanel
+        fontSize: Theme.buttonSize
         labelName: "League"
 
         LeagueInfo {}

@@ -26,9 +26,8 @@ void RankingsTabController::SetUserOrTeamId(const QString& id) {
         return profileButton->Render(id);
     auto& tap = Find<Engine::Button>()->OnClick;
     tap.Unsubscribe(profileButton);
-    tap.Subscribe(this, [id] {
-        Popup::PopupManager::Instance().OtherTeamPopup(id, /*informative=*/true, /*joinable=*/false);
-    });
+    tap.Subscribe(
+        this, [id] { Popup::PopupManager::Instance().OtherTeamPopup(id, /*informative=*/true, /*joinable=*/false); });
 }
 
 void RankingsTabController::SetName(const QString& name) {

@@ -21,13 +21,11 @@ Column {
 
         Well { anchors.fill: parent }
 
-        // The text ends with an empty line.
         Caption {
             objectName: "Text"
             x: Theme.gap
-            y: Theme.gap - Theme.panelLip
             width: root.width - 2 * x
-            height: 160
+            height: parent.height
             horizontalAlignment: Qt.AlignHCenter
         }
 

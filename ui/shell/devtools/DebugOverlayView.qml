@@ -5,7 +5,6 @@ import Pitchhaven.Shell
 Well {
     objectName: "DebugOverlay"
     x: (parent.width - width) / 2
-    y: Theme.topBarHeight - height / 2
     z: 1
     width: Theme.popupWidth
     height: 52

@@ -1,4 +1,3 @@
-#include "ui/match/hub/MatchList.h"
 #include "config/Deployment.h"
 #include "config/GameConfig.h"
 #include "engine/time/WallClock.h"
@@ -7,6 +6,7 @@
 #include "tests/support/GameTest.h"
 #include "ui/localization/format/Times.h"
 #include "ui/match/hub/MatchButtonRemote.h"
+#include "ui/match/hub/MatchList.h"
 #include "ui/meta/seasonpass/HeaderRemote.h"
 
 namespace {

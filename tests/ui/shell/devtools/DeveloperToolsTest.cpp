@@ -83,6 +83,7 @@ TEST_F(DeveloperToolsTest, DeveloperModeSurvivesARestartAndKeepsDeveloperObjects
 
 TEST_F(DeveloperToolsTest, TheConfiguredWordStartsADebugMatch) {
     log.Expect("CreatePvPMatch error: ");
+    log.Allow("Match state fetched manually");
     StartGame();
     OpenConsole();
     Server().Fail("CreatePvPMatch", Standin::Code::Internal);
@@ -103,10 +104,13 @@ TEST_F(DeveloperToolsTest, TheConfiguredWordStartsADebugMatch) {
 }
 
 TEST_F(DeveloperToolsTest, TheConsoleRestartsAndResetsTheProfile) {
+    // A reply that is under way finds the profile gone.
+    log.Allow("This should be very rare call");
     StartGame();
     OpenConsole();
+    const QPointer<QQuickItem> oldScene = Get("GameScene");
     Enter("restart");
-    EXPECT_TRUE(IsInScene("Entry"));
+    EXPECT_TRUE(oldScene.isNull());
     WaitForScene("Game");
     FastForward(1);
     OpenConsole();
@@ -151,7 +155,7 @@ TEST_F(DeveloperToolsTest, ADeveloperBuildOpensItsScreenOnTheTenthTap) {
 
 TEST_F(DeveloperToolsTest, TheLoadingScreenOffersTheIdOfTheLastSignIn) {
     const auto symbol = [this] { return Get("PlayerId/Symbol")->property("source").toUrl().fileName(); };
-    log.Allow("");
+    log.Allow("The player is not signed in");
     Server().Fail("GuestLogin", Standin::Code::Internal, "Scripted failure", Standin::Server::kAlways);
     Launch();
     EXPECT_EQ(Text("PlayerId"), "User ID: UNKNOWN");

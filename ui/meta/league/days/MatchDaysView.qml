@@ -10,8 +10,20 @@ Item {
     required property SubScreen matchPage
     required property int competition
     property alias stepWidth: strip.stepWidth
+    // A cup's icon, for the room that its late rounds leave.
+    property alias trophy: trophy.name
 
     anchors.fill: parent
+
+    Item {
+        y: matches.y + matches.content.height
+        width: root.width
+        height: root.height - y
+        visible: trophy.name !== "" && !matches.empty && height > trophy.size + Theme.largeGap
+
+        Rays { anchors.centerIn: parent; width: 1.4 * trophy.size }
+        Icon { id: trophy; anchors.centerIn: parent; size: 420 }
+    }
 
     DayStrip {
         id: strip
@@ -25,9 +37,8 @@ Item {
     CompetitionMatches {
         id: matches
 
-        x: Theme.margin
         y: strip.y + strip.height + Theme.panelLip
-        width: root.width - 2 * x
+        width: root.width
         height: root.height - y
         matchPage: root.matchPage
         competition: root.competition

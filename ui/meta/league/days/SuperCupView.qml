@@ -38,9 +38,8 @@ Item {
     }
 
     CompetitionMatches {
-        x: Theme.margin
         y: motto.y + motto.height + Theme.largeGap
-        width: root.width - 2 * x
+        width: root.width
         height: Math.min(root.height - y, 520)
         matchPage: root.matchPage
         competition: Competition.SuperCup

@@ -15,7 +15,7 @@ TableRowFace {
     }
     medalData: Picture {
         anchors.fill: parent
-        source: Theme.art("row-advance")
+        source: "row-advance.svg"
         aspect: Picture.Stretch
     }
 }
