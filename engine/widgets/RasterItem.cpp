@@ -3,6 +3,7 @@
 #include "engine/Runtime.h"
 #include "engine/scene/Objects.h"
 #include "engine/scene/Presence.h"
+#include "engine/widgets/ScrollView.h"
 
 #include <QHash>
 #include <QQuickWindow>
@@ -19,6 +20,22 @@ constexpr double kOversampling = 2;
 constexpr double kLargestOversampledArea = 400 * 400;
 /// A smaller enlargement is a passing bounce, and not worth a finer image.
 constexpr double kLastingEnlargement = 1.3;
+/// How far outlines, shadows and tall letters may reach beyond an item's rectangle.
+constexpr double kOverhang = 64;
+
+const ScrollView* EnclosingScrollView(const QQuickItem* item) {
+    for (; item; item = item->parentItem()) {
+        if (const auto* view = qobject_cast<const ScrollView*>(item))
+            return view->Viewport() && view->Viewport()->clip() ? view : nullptr;
+    }
+    return nullptr;
+}
+
+bool IsScrolledOutOfView(const QQuickItem* item) {
+    const ScrollView* view = EnclosingScrollView(item);
+    const QRectF reach = item->boundingRect().adjusted(-kOverhang, -kOverhang, kOverhang, kOverhang);
+    return view && !item->mapRectToItem(view, reach).intersects(view->boundingRect());
+}
 
 /// Items that show the same image share one texture, which lasts as long as one of them does.
 std::shared_ptr<QSGTexture> TextureOf(const QImage& image, QQuickWindow* window) {
@@ -122,9 +139,24 @@ void RasterItem::updatePolish() {
         _reveal = connect(Presence::Of(this), &Presence::shownChanged, this, &RasterItem::PolishIfStale);
         return;
     }
-    _stale = false;
-    _raster = size().isEmpty() ? Raster{} : Paint(PixelsPerUnit());
-    update();
+    const auto repaint = [this] {
+        _stale = false;
+        _raster = size().isEmpty() ? Raster{} : Paint(PixelsPerUnit());
+        update();
+    };
+    if (!EnclosingScrollView(this))
+        return repaint();
+
+    // A list paints only the rows in view. Where they lie is known just before drawing, when all layouts have run.
+    _reveal = connect(window(), &QQuickWindow::afterAnimating, this, [this, repaint] {
+        if (!window() || !IsShown(this)) {
+            updatePolish();
+        } else if (!IsScrolledOutOfView(this)) {
+            disconnect(_reveal);
+            repaint();
+        }
+    });
+    window()->update();
 }
 
 QSGNode* RasterItem::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*) {

@@ -5,6 +5,8 @@
 #include "tests/ui/meta/team/TeamTest.h"
 #include "ui/meta/team/chat/ChatBubble.h"
 
+#include <QQuickWindow>
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -134,16 +136,18 @@ TEST_F(ChatTest, TenTimesTheLinesCostAtMostTwelveTimesAsMuch) {
     const auto processorTime = [&](std::size_t count) {
         const std::vector lines(count, Line("Their captain bets big at the very end, so keep some energy.", Ago(5min)));
         Deliver({});
+        Get("Messages")->window()->grabWindow();
         timespec start{};
         timespec end{};
         clock_gettime(CLOCK_THREAD_CPUTIME_ID, &start);
         Deliver(lines);
+        Get("Messages")->window()->grabWindow();
         clock_gettime(CLOCK_THREAD_CPUTIME_ID, &end);
         return double(end.tv_sec - start.tv_sec) + double(end.tv_nsec - start.tv_nsec) / 1e9;
     };
     double few = std::numeric_limits<double>::max();
     double many = few;
-    for (int round = 0; round < 5; ++round) {
+    for (int round = 0; round < 3; ++round) {
         few = std::min(few, processorTime(50));
         many = std::min(many, processorTime(500));
     }

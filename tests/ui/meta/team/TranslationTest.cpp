@@ -1,0 +1,47 @@
+#include "engine/widgets/Label.h"
+#include "tests/ui/meta/team/TeamTest.h"
+
+namespace {
+
+using namespace Testing::TeamSteps;
+
+class TranslationTest : public Testing::TeamTest, public testing::WithParamInterface<const char*> {
+protected:
+    void ExpectEveryTextToFit(const char* view) {
+        Screenshot(QString("team-%1-%2").arg(GetParam(), view));
+        for (Engine::Label* label : Engine::FindAllInChildren<Engine::Label>(Get(view)))
+            EXPECT_FALSE(Shown(label) && label->IsElided()) << Engine::PathOf(label).toStdString();
+    }
+};
+
+TEST_P(TranslationTest, NoTextIsCutOff) {
+    Server().WithWorld([](Standin::World& world) { world.me.language = GetParam(); });
+    StartGame();
+    ResizeWindow(480, 1000);
+    OpenTeamScreen(*this);
+    ExpectEveryTextToFit("TeamSubScreen");
+    Tap("PromotionButton");
+    ExpectEveryTextToFit("TeamScreen");
+    TapAndSettle(*this, "ChatTab");
+    ExpectEveryTextToFit("ChatSubScreen");
+    TapAndSettle(*this, "TeamPanel/DonateButton");
+    ExpectEveryTextToFit("DonateTeamCoinsPopup");
+    TapAndSettle(*this, "DonateTeamCoinsPopup/CloseButton");
+    TapAndSettle(*this, "EditButton");
+    ExpectEveryTextToFit("EditView");
+    TapAndSettle(*this, "EditFlagButton");
+    ExpectEveryTextToFit("LogoView");
+
+    State().LeaveMyTeam();
+    WaitShown("TeamList/TeamCard");
+    ExpectEveryTextToFit("SelectTeamScreen");
+    TapAndSettle(*this, "TeamCard/JoinableTeamName");
+    ExpectEveryTextToFit("OtherTeam");
+    TapAndSettle(*this, "DefaultPopup/CloseButton");
+    TapAndSettle(*this, "CreateTeamButton");
+    ExpectEveryTextToFit("CreateTeam");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TranslationTest, testing::Values("German", "Arabic"));
+
+} // namespace
