@@ -148,7 +148,7 @@ void RasterItem::updatePolish() {
         return repaint();
 
     // A list paints only the rows in view. Where they lie is known just before drawing, when all layouts have run.
-    _reveal = connect(window(), &QQuickWindow::afterAnimating, this, [this, repaint] {
+    _reveal = connect(window(), &QQuickWindow::beforeSynchronizing, this, [this, repaint] {
         if (!window() || !IsShown(this)) {
             updatePolish();
         } else if (!IsScrolledOutOfView(this)) {

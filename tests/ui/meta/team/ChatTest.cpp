@@ -120,6 +120,20 @@ TEST_F(ChatTest, MarksWhatCameSinceTheLastVisit) {
     EXPECT_NEAR(list->Offset().y(), firstNew->y(), firstNew->height());
 }
 
+TEST_F(ChatTest, ALineIsDrawnInTheFrameInWhichItScrollsIntoView) {
+    TapAndSettle(*this, "ChatTab");
+    Deliver(std::vector(40, Line("MMMMMMMM", Ago(5min))));
+    const QQuickItem* first = Get("ChatMessageBody");
+    first->window()->grabWindow();
+
+    Get<Engine::ScrollView>("Messages")->ScrollToTop();
+    const QImage text = first->window()->grabWindow().copy(first->mapRectToScene(first->boundingRect()).toRect());
+    bool written = false;
+    for (int x = 0; x < text.width(); ++x)
+        written = written || text.pixelColor(x, text.height() / 2).red() > 200;
+    EXPECT_TRUE(written);
+}
+
 TEST_F(ChatTest, SendsByReturnOrTheButtonButNotByLosingTheFocus) {
     TapAndSettle(*this, "ChatTab");
     Tap("SendButton");

@@ -1,4 +1,6 @@
 #include "engine/widgets/Label.h"
+#include "network/StoredKeys.h"
+#include "platform/storage/KeyValueStore.h"
 #include "tests/ui/meta/team/TeamTest.h"
 
 namespace {
@@ -10,12 +12,14 @@ protected:
     void ExpectEveryTextToFit(const char* view) {
         Screenshot(QString("team-%1-%2").arg(GetParam(), view));
         for (Engine::Label* label : Engine::FindAllInChildren<Engine::Label>(Get(view)))
-            EXPECT_FALSE(Shown(label) && label->IsElided()) << Engine::PathOf(label).toStdString();
+            EXPECT_FALSE(Shown(label) && !label->Text().isEmpty() && label->IsElided()) << Engine::PathOf(label).toStdString();
     }
 };
 
 TEST_P(TranslationTest, NoTextIsCutOff) {
     Server().WithWorld([](Standin::World& world) { world.me.language = GetParam(); });
+    Prepare();
+    Platform::Prefs().SetString(Network::StoredKeys::kLanguage, GetParam());
     StartGame();
     ResizeWindow(480, 1000);
     OpenTeamScreen(*this);
