@@ -12,7 +12,8 @@ protected:
     void ExpectEveryTextToFit(const char* view) {
         Screenshot(QString("team-%1-%2").arg(GetParam(), view));
         for (Engine::Label* label : Engine::FindAllInChildren<Engine::Label>(Get(view)))
-            EXPECT_FALSE(Shown(label) && !label->Text().isEmpty() && label->IsElided()) << Engine::PathOf(label).toStdString();
+            EXPECT_FALSE(Shown(label) && !label->Text().isEmpty() && label->IsElided())
+                << Engine::PathOf(label).toStdString();
     }
 };
 

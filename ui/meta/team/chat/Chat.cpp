@@ -68,10 +68,13 @@ void Chat::RenderChat(const Messages& messages) {
 
 void Chat::RenderMessages(const Messages& messages) {
     auto& state = StateManager::Instance();
+    // The player may have been signed out since the messages were queued.
+    const Network::ProfilePtr profile = state.CachedUserProfile();
+    if (!profile)
+        return;
     const SubScreen* page = state.CurrentSubScreen();
     Engine::SetActive(_chatNotification, !page || page->Name() != u"ChatSubScreen");
 
-    const std::string myId = state.GetUserProfile()->userid();
     const auto lastSeen = LastSeenTime();
     SetBubbleCount(messages.size());
     for (std::size_t index = 0; index < messages.size(); ++index) {
@@ -82,7 +85,7 @@ void Chat::RenderMessages(const Messages& messages) {
         bubble.messageBody = BodyOf(message);
         bubble.captain = message.captain();
         bubble.unread = lastSeen && bubble.IsLaterThan(*lastSeen);
-        bubble.Render(message.messagetype(), message.userid() == myId);
+        bubble.Render(message.messagetype(), message.userid() == profile->userid());
     }
     PlaceTodayDivider();
     if (TimeToReset)

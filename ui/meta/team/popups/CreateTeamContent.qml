@@ -3,7 +3,6 @@ import Pitchhaven.Engine
 import Pitchhaven.Kit
 import Pitchhaven.Localization
 import Pitchhaven.Popups
-import Pitchhaven.Shell
 import Pitchhaven.Team
 
 PopupContent {
