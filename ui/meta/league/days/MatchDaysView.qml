@@ -15,16 +15,6 @@ Item {
 
     anchors.fill: parent
 
-    Item {
-        y: matches.y + matches.content.height
-        width: root.width
-        height: root.height - y
-        visible: trophy.name !== "" && !matches.empty && height > trophy.size + Theme.largeGap
-
-        Rays { anchors.centerIn: parent; width: 1.4 * trophy.size }
-        Icon { id: trophy; anchors.centerIn: parent; size: 420 }
-    }
-
     DayStrip {
         id: strip
 
@@ -42,5 +32,7 @@ Item {
         height: root.height - y
         matchPage: root.matchPage
         competition: root.competition
+
+        TrophyBelow { id: trophy; list: matches }
     }
 }

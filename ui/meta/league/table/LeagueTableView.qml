@@ -29,6 +29,8 @@ ScrollList {
 
     LeagueTableScrollView { topPlacesTemplate: Theme.byEdition(root.row, root.row, root.iceRow) }
 
+    TrophyBelow { list: root; name: "trophy-league" }
+
     ListPlaceholder {
         visible: root.empty
         icon: "trophy-league"
