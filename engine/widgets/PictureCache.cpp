@@ -21,7 +21,7 @@ struct Original {
     std::unique_ptr<QSvgRenderer> drawing;
     QImage bitmap;
 
-    QSizeF Size() const { return drawing ? drawing->viewBoxF().size() : QSizeF(bitmap.size()); }
+    QSizeF Size() const { return drawing ? drawing->defaultSize() : bitmap.size(); }
 };
 
 Original Read(const QUrl& source) {

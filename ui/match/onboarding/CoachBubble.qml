@@ -8,10 +8,12 @@ Item {
     id: root
 
     property alias text: label.text
+    // Keeps the text clear of what stands at the right end.
+    property real rightPadding: Theme.margin
 
     x: Theme.gap
     width: (root.parent?.width ?? 0) - 2 * x
-    height: 220
+    height: 196
 
     PopIn { item: root }
 
@@ -32,8 +34,8 @@ Item {
 
         x: -Theme.smallGap
         y: root.height - height + Theme.smallGap
-        width: 280
-        height: 280
+        width: 240
+        height: 240
         source: "art/coach.svg"
     }
 
@@ -42,12 +44,11 @@ Item {
 
         objectName: "Speech"
         x: coach.x + coach.width + Theme.smallGap
-        y: Theme.gap
-        width: root.width - x - Theme.margin
+        y: Theme.smallGap
+        width: root.width - x - root.rightPadding
         height: root.height - bubble.lip - 2 * y
         wrap: true
         color: Theme.ink
-        shadow: 0
         fontSize: Theme.titleSize
     }
 }

@@ -15,7 +15,7 @@ Item {
 
     Item {
         objectName: "ShotHelper"
-        y: root.height - 330
+        y: root.height - Theme.gap
         width: root.width
 
         ShotHelper {}
@@ -31,9 +31,10 @@ Item {
 
             GameButton {
                 objectName: "Button"
-                x: parent.width - width - Theme.margin
-                y: parent.height - Theme.gap
-                width: 380
+                x: (parent.width - width) / 2
+                y: -height - Theme.smallGap
+                width: 540
+                height: 156
                 tone: Theme.confirm
                 text: Terms.t("misc.continue")
 

@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import Pitchhaven.Engine
 import Pitchhaven.Kit
@@ -24,10 +23,7 @@ Item {
             targetName: root.subject
         }
 
-        Spotlight {
-            anchors.fill: parent
-            anchors.margins: -Theme.panelLip
-        }
+        Spotlight { anchors.fill: parent }
     }
 
     Spotlight {
@@ -37,42 +33,6 @@ Item {
 
         RectTransform {}
         FtueCardPositioner {}
-    }
-
-    CoachBubble {
-        id: bubble
-
-        y: root.height - height - 664
-        visible: root.key !== ""
-        text: root.key ? Terms.t(root.key) : ""
-
-        Row {
-            x: bubble.width - width - Theme.largeGap
-            y: Theme.gap - height
-            spacing: -Theme.panelLip
-
-            Repeater {
-                model: root.symbol ? 3 : 0
-
-                Panel {
-                    required property int index
-
-                    width: 92
-                    height: 116
-                    radius: Theme.smallRadius
-                    rotation: 8 * (index - 1)
-                    tone: Theme.paper
-                    rimColor: Theme.primary.bottom
-                    rimWidth: 6
-
-                    Picture {
-                        anchors.fill: parent
-                        anchors.margins: Theme.panelLip
-                        source: "qrc:/qml/Pitchhaven/Spin/art/" + root.symbol + ".svg"
-                    }
-                }
-            }
-        }
     }
 
     Item {
@@ -88,7 +48,40 @@ Item {
 
         PointingGlove {
             x: 0.8 * attack.width
-            y: 0.5 * attack.height
+            y: 0.15 * attack.height
+        }
+    }
+
+    // Over the bottom bar, where it hides nothing of the match.
+    CoachBubble {
+        id: bubble
+
+        y: root.height - Theme.gap
+        visible: root.key !== ""
+        text: root.key ? Terms.t(root.key) : ""
+        rightPadding: card.visible ? bubble.width - card.x + Theme.gap : Theme.margin
+
+        Panel {
+            id: card
+
+            x: bubble.width - width - Theme.gap
+            y: Theme.smallGap
+            width: 124
+            height: 160
+            radius: Theme.smallRadius
+            rotation: 6
+            visible: root.symbol !== ""
+            tone: Theme.paper
+            rimColor: Theme.primary.bottom
+            rimWidth: 6
+
+            Picture {
+                anchors.fill: parent
+                anchors.margins: Theme.panelLip
+                source: root.symbol ? "qrc:/qml/Pitchhaven/Spin/art/" + root.symbol + ".svg" : ""
+            }
+
+            Badge { text: "×3" }
         }
     }
 }

@@ -12,8 +12,8 @@ Item {
     component Flag: Picture {
         x: Theme.gap
         y: Theme.smallGap + Theme.rimWidth
-        width: Theme.touchSize
-        height: 82
+        width: 82
+        height: width
         aspect: Picture.Crop
         radius: Theme.smallGap
     }

@@ -9,7 +9,7 @@ InputBlocker {
     id: root
 
     required property Dropdown dropdown
-    readonly property int columns: 5
+    readonly property int columns: 6
 
     objectName: "DropdownList"
     width: root.dropdown.overlay.width
@@ -36,7 +36,7 @@ InputBlocker {
             width: frame.width - 2 * x
             height: 6.5 * grid.cellHeight
             cellWidth: Math.floor(grid.width / root.columns)
-            cellHeight: Theme.rowHeight
+            cellHeight: grid.cellWidth
             cacheBuffer: 0
             clip: true
             boundsBehavior: Flickable.StopAtBounds

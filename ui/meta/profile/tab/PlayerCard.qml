@@ -40,8 +40,8 @@ Panel {
 
             Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
-                width: Theme.touchSize
-                height: 84
+                width: Theme.iconSize
+                height: width
                 radius: Theme.smallGap + Theme.rimWidth
 
                 Picture {

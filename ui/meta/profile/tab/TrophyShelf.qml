@@ -52,6 +52,8 @@ Panel {
             y: Theme.gap
             size: 156
             name: "trophy-" + slot.cup
+            // This cup is drawn in silver.
+            color: root.metal === "Gold" && slot.cup === "league-cup" ? Theme.gold : root.tint
             visible: false
         }
 
