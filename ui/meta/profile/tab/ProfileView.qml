@@ -42,12 +42,11 @@ Item {
         y: Theme.smallGap
     }
 
-    Item {
+    PlayerIdView {
         objectName: "PlayerIdButton"
+        anchors.verticalCenter: back.verticalCenter
         x: root.width - width - Theme.gap
-        y: Theme.smallGap
-        width: 600
-        height: Theme.touchSize
+        showPlayerId: false
     }
 
     ScrollList {
