@@ -18,6 +18,9 @@ void ServerLink::Open(const std::string& target) {
     arguments.SetInt(GRPC_ARG_INITIAL_RECONNECT_BACKOFF_MS, kFirstReconnectDelayMs);
     arguments.SetInt(GRPC_ARG_MAX_RECONNECT_BACKOFF_MS, kLongestReconnectDelayMs);
     arguments.SetInt(GRPC_ARG_USE_LOCAL_SUBCHANNEL_POOL, 1);
+    // The library would send even a call to this machine through the proxy that the environment names.
+    if (target.starts_with("127.0.0.1:") || target.starts_with("localhost:"))
+        arguments.SetInt(GRPC_ARG_ENABLE_HTTP_PROXY, 0);
     _stub = Proto::Monolith::MonolithService::NewStub(
         grpc::CreateCustomChannel(target, grpc::InsecureChannelCredentials(), arguments));
     _isOpen = true;

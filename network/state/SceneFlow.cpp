@@ -4,6 +4,7 @@
 #include "engine/async/Worker.h"
 #include "engine/time/WallClock.h"
 #include "network/StoredKeys.h"
+#include "network/state/LiveStream.h"
 #include "network/state/RestartBackOff.h"
 #include "network/state/StateInternals.h"
 #include "platform/net/TcpClient.h"
@@ -39,6 +40,13 @@ void ResetLiveBonusMarkDaily() {
         Log::Error("Player prefs with key: LiveBonusClaimed are corrupted and will be erased...");
     if (markedDay != today)
         Prefs().SetString(StoredKeys::kLiveBonusClaimed, QString::number(today) + ',');
+}
+
+QString WithUpToTwoDecimals(double value) {
+    int decimals = 2;
+    for (long long digits = std::llround(value * 100); decimals > 0 && digits % 10 == 0; digits /= 10)
+        --decimals;
+    return UI::Numbers::Fixed(value, decimals);
 }
 
 /// Blocks. A daytime reply reads "\n60370 24-03-01 12:00:00 …", in UTC.
@@ -87,6 +95,8 @@ void StateManager::OnSceneLoaded(const Engine::Scene& scene) {
 }
 
 bool StateManager::OnGameSceneLoaded() {
+    // The time spent on loading, the tutorial and the registration is no inactivity.
+    SetPlayerActivity();
     GetAudioManager()->PlayMusic();
     UI::AnalyticsUtil::CheckConsent();
     FetchUserAsync();
@@ -126,10 +136,8 @@ Engine::Routine StateManager::CheckTimeSync() {
     }
     Log::Info("Time synchronization check was successful: {0}", skew);
     auto* popups = Engine::TryFindOfType<UI::Popup::PopupManager>();
-    if (std::abs(skew) > kMaxClockSkewSeconds && popups) {
-        const QString seconds = QString::number(std::round(skew * 100) / 100, 'f', QLocale::FloatingPointShortest);
-        popups->CreateErrorPopup(UI::Term("misc.popups.error.timeSync", seconds));
-    }
+    if (std::abs(skew) > kMaxClockSkewSeconds && popups)
+        popups->CreateErrorPopup(UI::Term("misc.popups.error.timeSync", WithUpToTwoDecimals(skew)));
 }
 
 void StateManager::SetPlayerActivity() {
@@ -164,7 +172,9 @@ void StateManager::RestartGame() {
 void StateManager::UnpauseApp() {
     if (!CheckAppActivity())
         return;
-    InitStreams();
+    _internals->chatStream->Init();
+    _internals->matchStream->Init();
+    _internals->spinStream->Init();
     FetchUserAsync([this] {
         const QString shown = CurrentSubScreen() ? CurrentSubScreen()->Name() : QString();
         if (shown == "InningSubScreen")

@@ -31,6 +31,18 @@ void ReportCreditsSpent() {
     Platform::Attribution().SendStandardEvent(Platform::StandardEvent::CreditsSpent);
 }
 
+/// The screens wait for the new team, so when it cannot be fetched only a new loading gets them going again.
+void LoadAnew() {
+    UI::SceneLoader::Instance().LoadEntryScene();
+}
+
+void RefreshProfileAfterJoining(StateManager& sm, Action then) {
+    sm.FetchUserAsync([&sm, then = std::move(then)] {
+        const ProfilePtr profile = sm.CachedUserProfile();
+        profile && !profile->currentteamid().empty() ? then() : LoadAnew();
+    });
+}
+
 std::vector<Proto::Team::FileChunk> CutIntoChunks(const QByteArray& logo) {
     std::vector<Proto::Team::FileChunk> chunks;
     for (qsizetype position = 0; position < logo.size(); position += kLogoChunkBytes) {
@@ -59,7 +71,10 @@ void StateManager::JoinTeam(const QString& teamId, Action before) {
         TeamJoinError.Raise(GetLocalizationManager()->ContainsTerm(detail) ? GetTerm(detail) : detail);
     };
     const auto onJoined = [this] {
-        FetchUserAsync([this] { UpdatePlayerTeamAsync([this] { AnnounceTeamJoined(); }); });
+        RefreshProfileAfterJoining(*this, [this] {
+            FrameTaskRunner::RunTask(UpdatePlayerTeam(), {}, std::bind_front(&StateManager::AnnounceTeamJoined, this),
+                                     FrameTaskRunner::LogError("UpdatePlayerTeamAsync", LoadAnew));
+        });
         teamJoinTime = Engine::WallClock::Now();
         Platform::Prefs().SetString(StoredKeys::kJoinTeamTime, UI::Times::ToText(teamJoinTime));
     };
@@ -71,7 +86,7 @@ void StateManager::CreateTeam(const QString& title, const QString& description, 
     Log::Info("Create team {0} with description {1} in region {2}", title, description, region);
     const auto onCreated = [this](const GetTeamResponse& reply) {
         ReportCreditsSpent();
-        FetchUserAsync([this, team = std::make_shared<const GetTeamResponse>(reply)] {
+        RefreshProfileAfterJoining(*this, [this, team = std::make_shared<const GetTeamResponse>(reply)] {
             SetUserTeam(team);
             AnnounceTeamJoined();
         });

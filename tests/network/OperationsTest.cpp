@@ -90,6 +90,22 @@ TEST_F(OperationsTest, LeavesAndJoinsATeamAndRemembersWhen) {
     EXPECT_TRUE(State().CurrentMatchIsPlayable(before));
 }
 
+TEST_F(OperationsTest, LoadsAnewInsteadOfAnnouncingAJoinedTeamThatCannotBeFetched) {
+    log.Expect("verify user failed: Starting recovery mode!");
+    log.Expect("UpdatePlayerTeamAsync error: ");
+    StateManager::OnTeamJoined.Subscribe(&listener, [] { ADD_FAILURE() << "The join was announced"; });
+    for (const char* refresh : {"GetMyProfile", "GetTeam"}) {
+        SCOPED_TRACE(refresh);
+        State().LeaveMyTeam();
+        Wait(1);
+        Server().Fail(refresh, Code::Unavailable);
+        State().JoinTeam("team-1");
+        WaitForScene("Entry", 1);
+        WaitForScene("Game", 1);
+        EXPECT_EQ(State().GetPlayerTeamID(), "team-1");
+    }
+}
+
 TEST_F(OperationsTest, TellsThePlayerWhyAJoinFailed) {
     log.Expect("JoinTeam error: ");
     QString told;

@@ -88,6 +88,22 @@ TEST_F(SceneFlowTest, RestartsAtAResumeAfterFiveIdleMinutes) {
     EXPECT_THAT(Texts(), testing::Contains("The game was restarted recently. Please wait..."));
 }
 
+TEST_F(SceneFlowTest, ALongStayInTheRegistrationIsNoInactivity) {
+    const auto setName = [this](const char* name) {
+        Server().WithWorld([name](Standin::World& world) { world.me.name = name; });
+    };
+    setName("");
+    Launch();
+    WaitForScene("Registration");
+    FastForward(301);
+
+    setName("Robin");
+    UI::SceneLoader::Instance().LoadRegistrationScene();
+    WaitForScene("Game");
+    Wait(1);
+    EXPECT_FALSE(Prefs().HasKey("GameRestartCount"));
+}
+
 TEST_F(SceneFlowTest, DoublesTheWaitBetweenRestartsAndStartsOverAfterFive) {
     Prepare();
     EXPECT_TRUE(RestartBackOff::ShouldRestart());

@@ -110,6 +110,17 @@ TEST_F(StartUpTest, GetsIntoTheGameOnceAServerThatWasDownComesUp) {
     EXPECT_TRUE(EachStreamIsOpenOnce());
 }
 
+TEST_F(StartUpTest, ReachesAServerOnThisMachinePastAProxy) {
+    qputenv("grpc_proxy", "http://127.0.0.1:1");
+    qputenv("no_grpc_proxy", "elsewhere.example");
+    const QScopeGuard restore([] {
+        qunsetenv("grpc_proxy");
+        qunsetenv("no_grpc_proxy");
+    });
+    StartGame();
+    EXPECT_TRUE(State().IsUserSignedIn());
+}
+
 TEST_F(StartUpTest, ForcesAGuestSignInAfterFourWaits) {
     log.Expect("Too many sign in attempts, forcing basic sign in");
     log.Expect("RegisterPushNotifications error");

@@ -26,9 +26,14 @@ protected:
         options.ticksItself = false;
         options.localeFolder = testing::TempDir();
         server.emplace(options);
-        stub = Proto::Monolith::MonolithService::NewStub(
-            grpc::CreateChannel(server->Target(), grpc::InsecureChannelCredentials()));
+        stub = Proto::Monolith::MonolithService::NewStub(Connect());
         SignIn();
+    }
+
+    std::shared_ptr<grpc::Channel> Connect() const {
+        grpc::ChannelArguments arguments;
+        arguments.SetInt(GRPC_ARG_ENABLE_HTTP_PROXY, 0);
+        return grpc::CreateCustomChannel(server->Target(), grpc::InsecureChannelCredentials(), arguments);
     }
 
     void SignIn() {
@@ -176,8 +181,7 @@ TEST_F(ServerTest, AnswersEveryUnaryCallThatAGameMakes) {
                                           "ResetProfile",    "GetDiscordProfile"};
     const std::string serviceName = Proto::Monolith::MonolithService::service_full_name();
     const auto& service = *google::protobuf::DescriptorPool::generated_pool()->FindServiceByName(serviceName);
-    grpc::TemplatedGenericStub<Proto::Empty, Proto::Empty> generic(
-        grpc::CreateChannel(server->Target(), grpc::InsecureChannelCredentials()));
+    grpc::TemplatedGenericStub<Proto::Empty, Proto::Empty> generic(Connect());
     grpc::CompletionQueue queue;
 
     // The operator's calls follow the game's. An empty request is valid for any method, and may well be refused.

@@ -3,6 +3,9 @@
 #include "platform/Services.h"
 #include "tests/support/GameTest.h"
 #include "ui/meta/shop/ProductButton.h"
+#include "ui/shell/popups/PopupManager.h"
+
+#include <QDirIterator>
 
 namespace Network {
 namespace {
@@ -24,6 +27,23 @@ protected:
 
     void AwaitOutcome() {
         WaitUntil([] { return !MyIAPManager::PendingPurchase(); });
+    }
+
+    /// Ends the client as a kill does: the next one finds the files of this instant, without what a quit writes.
+    void Kill() {
+        QMap<QString, QByteArray> files;
+        for (QDirIterator found(DataFolder(), {"*.json"}, QDir::Files, QDirIterator::Subdirectories); found.hasNext();) {
+            QFile file(found.next());
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            files.insert(file.fileName(), file.readAll());
+        }
+        ASSERT_FALSE(files.isEmpty());
+        Quit();
+        for (const auto& [path, content] : files.asKeyValueRange()) {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(content);
+        }
     }
 
     static int Gems() { return State().GetUserProfile()->hardcurrency(); }
@@ -71,12 +91,12 @@ TEST_F(Purchases, AnUnconfirmedPurchaseIsCreditedExactlyOnceAfterTheNextStart) {
             Buy();
             AwaitOutcome();
         },
-        // The process ends before the store has reported the payment.
+        // The process is killed before the store has reported the payment.
         [] {
             Platform::Store().InitiatePurchase(ProductButton::Products.value(0));
             Services::Current().store.ConfirmPurchase();
         },
-        // It ends after the server has credited the purchase, before the reply is handled.
+        // It is killed after the server has credited the purchase, before the reply is handled.
         [this] {
             Platform::Store().InitiatePurchase(ProductButton::Products.value(0));
             Services::Current().store.ConfirmPurchase();
@@ -94,6 +114,7 @@ TEST_F(Purchases, AnUnconfirmedPurchaseIsCreditedExactlyOnceAfterTheNextStart) {
         EXPECT_EQ(Gems(), gems);
         EXPECT_EQ(Unfinished().size(), 1);
 
+        Kill();
         StartGame();
 
         EXPECT_EQ(Gems(), gems + kSmallPackGems);
@@ -101,6 +122,19 @@ TEST_F(Purchases, AnUnconfirmedPurchaseIsCreditedExactlyOnceAfterTheNextStart) {
         EXPECT_TRUE(Services::Current().attribution.Events().filter("IAP_Purchase").isEmpty());
         Server().ClearCalls();
     }
+}
+
+TEST_F(Purchases, TheBackKeyDoesNotReachTheGameBehindTheSheet) {
+    StartGame();
+    Platform::Store().InitiatePurchase(ProductButton::Products.value(0));
+    Key(Qt::Key_B);
+    Step();
+    EXPECT_FALSE(UI::Popup::PopupManager::Instance().HasOpenPopups());
+
+    Tap("TestPurchase/CancelButton");
+    Key(Qt::Key_B);
+    Step();
+    EXPECT_TRUE(UI::Popup::PopupManager::Instance().HasOpenPopups());
 }
 
 TEST_F(Purchases, AReplyWithoutAProfileKeepsTheCachedOne) {

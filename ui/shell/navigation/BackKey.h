@@ -4,9 +4,8 @@
 
 namespace UI {
 
-/// Whether the back key went down in this frame: B anywhere, or a phone's own key.
-inline bool BackKeyPressed() {
-    return Engine::Input::KeyDown(Qt::Key_B) || Engine::Input::SystemBackDown();
-}
+/// Whether the back key went down in this frame: B anywhere, or a phone's own key. The game does not get it while the
+/// store's sheet or a rewarded video covers the window.
+bool BackKeyPressed();
 
 } // namespace UI
