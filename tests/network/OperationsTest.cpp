@@ -97,7 +97,7 @@ TEST_F(OperationsTest, LoadsAnewInsteadOfAnnouncingAJoinedTeamThatCannotBeFetche
     for (const char* refresh : {"GetMyProfile", "GetTeam"}) {
         SCOPED_TRACE(refresh);
         State().LeaveMyTeam();
-        Wait(1);
+        FastForward(5);
         Server().Fail(refresh, Code::Unavailable);
         State().JoinTeam("team-1");
         WaitForScene("Entry", 1);

@@ -178,6 +178,8 @@ TEST_F(StartUpTest, TakesTheProfilesLanguageOverTheStoredOne) {
 }
 
 TEST_F(StartUpTest, SignsInAnewAfterAProfileReset) {
+    // The reset makes the server push the chat, which may still be drawn in the old scene's last frame.
+    log.Allow("This should be very rare call.");
     StartGame();
     bool tutorialTriggered = false;
     StateManager::TriggerFtue.Subscribe(&listener, [&] { tutorialTriggered = true; });

@@ -32,7 +32,8 @@ protected:
     /// Ends the client as a kill does: the next one finds the files of this instant, without what a quit writes.
     void Kill() {
         QMap<QString, QByteArray> files;
-        for (QDirIterator found(DataFolder(), {"*.json"}, QDir::Files, QDirIterator::Subdirectories); found.hasNext();) {
+        for (QDirIterator found(DataFolder(), {"*.json"}, QDir::Files, QDirIterator::Subdirectories);
+             found.hasNext();) {
             QFile file(found.next());
             ASSERT_TRUE(file.open(QIODevice::ReadOnly));
             files.insert(file.fileName(), file.readAll());
