@@ -10,6 +10,7 @@
 #include "ui/shell/ads/AdManager.h"
 #include "ui/shell/popups/PopupManager.h"
 #include "ui/shell/popups/rewards/VictoryPopup.h"
+#include "ui/shell/util/Collections.h"
 #include "ui/shell/util/StadiumExtensionsUtil.h"
 
 #include <limits>
@@ -33,6 +34,13 @@ public:
     MalformedMetadata(const char* key, const QString& text)
         : std::runtime_error(fmt::format("\"{0}\" is not a number: {1}", key, text)) {}
 };
+
+QStringList Keys(const GameReward& reward) {
+    QStringList keys;
+    for (const auto& entry : reward.rewardmetadata())
+        keys.append(Engine::ToQt(entry.first));
+    return keys;
+}
 
 std::optional<QString> Text(const GameReward& reward, const char* key) {
     const auto entry = reward.rewardmetadata().find(key);
@@ -167,18 +175,17 @@ int CupPosition(QString text) {
 }
 
 QString WorldCupTitle(const GameReward& reward) {
-    const auto homeTeamId = Text(reward, "homeTeamId");
-    const auto awayTeamId = Text(reward, "awayTeamId");
-    const auto winner = Text(reward, "winner");
+    const bool complete = UI::ContainsMultipleStrings(Keys(reward), {"awayTeamId", "homeTeamId", "position", "winner"});
     const int position = CupPosition(TextOrEmpty(reward, "position"));
-    if (!homeTeamId || !awayTeamId || !winner || position < Proto::Match::CUP_FIRST)
+    if (!complete || position < Proto::Match::CUP_FIRST)
         return Term("misc.popups.worldCup.error");
     if (position <= Proto::Match::CUP_FOURTH)
         return Term("misc.popups.worldCup.place") + QString::number(position) + PositionSuffix(position);
 
     const QString ownTeamId = Engine::ToQt(StateManager::Instance().GetUserProfile()->currentteamid());
-    const bool advanced =
-        (winner == "HOME" && ownTeamId == homeTeamId) || (winner == "AWAY" && ownTeamId == awayTeamId);
+    const auto winner = Text(reward, "winner");
+    const bool advanced = (winner == "HOME" && ownTeamId == Text(reward, "homeTeamId")) ||
+                          (winner == "AWAY" && ownTeamId == Text(reward, "awayTeamId"));
     return Term(advanced ? "misc.popups.worldCup.advance" : "misc.popups.worldCup.out");
 }
 

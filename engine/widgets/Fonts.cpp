@@ -18,7 +18,16 @@ Fonts* Fonts::create(QQmlEngine*, QJSEngine*) {
 
 void Fonts::SetDefaultFamily(const QString& family) {
     if (std::exchange(Instance()._defaultFamily, family) != family)
-        emit Instance().defaultFamilyChanged();
+        emit Instance().changed();
+}
+
+void Fonts::SetDigitForms(DigitForms forms) {
+    if (std::exchange(Instance()._digitForms, forms) != forms)
+        emit Instance().changed();
+}
+
+QString Fonts::WithDigitForms(const QString& text) {
+    return Instance()._digitForms ? Instance()._digitForms(text) : text;
 }
 
 QFont Fonts::font(const QString& family, int pixelSize, int weight) {

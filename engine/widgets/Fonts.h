@@ -14,7 +14,7 @@ class Fonts : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    Q_PROPERTY(QString defaultFamily READ DefaultFamily NOTIFY defaultFamilyChanged)
+    Q_PROPERTY(QString defaultFamily READ DefaultFamily NOTIFY changed)
 
 public:
     static Fonts& Instance();
@@ -23,16 +23,22 @@ public:
     static QString DefaultFamily() { return Instance()._defaultFamily; }
     static void SetDefaultFamily(const QString& family);
 
+    /// Exchanges digits for the forms that every label draws them in, one character for one. Null leaves them alone.
+    using DigitForms = QString (*)(const QString& text);
+    static void SetDigitForms(DigitForms forms);
+    static QString WithDigitForms(const QString& text);
+
     /// A font of the family (empty: the default one) that falls back to other scripts and to colour emoji.
     Q_INVOKABLE static QFont font(const QString& family, int pixelSize, int weight);
 
 signals:
-    void defaultFamilyChanged();
+    void changed();
 
 private:
     Fonts() = default;
 
     QString _defaultFamily = QStringLiteral("League Spartan");
+    DigitForms _digitForms = nullptr;
 };
 
 } // namespace Engine

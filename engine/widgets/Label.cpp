@@ -40,7 +40,7 @@ RichText::Document Elided(const RichText::Document& document, int length) {
 Label::Label(QQuickItem* parent) : RasterItem(parent) {
     connect(this, &Label::fontSizeChanged, this, &Label::Reformat);
     connect(this, &Label::formatChanged, this, &Label::Reformat);
-    connect(&Fonts::Instance(), &Fonts::defaultFamilyChanged, this, &Label::Reformat);
+    connect(&Fonts::Instance(), &Fonts::changed, this, &Label::Reformat);
 }
 
 void Label::SetText(const QString& markup) {
@@ -186,7 +186,7 @@ RasterItem::Raster Label::Paint(double pixelsPerUnit) {
         painter.end();
         return {image, QRectF(QPointF(pixels.topLeft()) / density, QSizeF(pixels.size()) / density)};
     };
-    return PaintedOnce(paint, _text, _fontFamily, Fonts::DefaultFamily(), _fontSize, _weight, _horizontalAlignment,
+    return PaintedOnce(paint, _text, Fonts::WithDigitForms(_document.text), _fontFamily, Fonts::DefaultFamily(), _fontSize, _weight, _horizontalAlignment,
                        _verticalAlignment, _lineHeight, _minimumScale, _wrap, _uppercase, _rightToLeft, Color().rgb(),
                        _outlineColor, _outline, _shadow, size(), pixelsPerUnit);
 }

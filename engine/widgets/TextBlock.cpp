@@ -172,8 +172,8 @@ void TextBlock::AddParagraph(int start, int end) {
     option.setTextDirection(_format.rightToLeft ? Qt::RightToLeft : Qt::LayoutDirectionAuto);
     option.setWrapMode(_format.keepWords ? QTextOption::WordWrap : QTextOption::WrapAtWordBoundaryOrAnywhere);
 
-    QTextLayout& layout =
-        *_paragraphs.emplace_back(std::make_unique<QTextLayout>(_document.text.mid(start, end - start), font));
+    const QString text = Fonts::WithDigitForms(_document.text.mid(start, end - start));
+    QTextLayout& layout = *_paragraphs.emplace_back(std::make_unique<QTextLayout>(text, font));
     layout.setTextOption(option);
     layout.setFormats(ranges);
     layout.setCacheEnabled(true);

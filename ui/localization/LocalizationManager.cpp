@@ -5,6 +5,7 @@
 #include "engine/widgets/Fonts.h"
 #include "platform/device/Cultures.h"
 #include "ui/localization/files/IsoCodes.h"
+#include "ui/localization/fonts/RightToLeft.h"
 #include "ui/localization/files/LanguageFiles.h"
 #include "ui/localization/format/Culture.h"
 
@@ -92,6 +93,7 @@ void LocalizationManager::RenderCurrentlySetLanguage() {
     // The default changes last, because a label that is to keep its font holds on to the outgoing one.
     OnRenderTexts.Raise();
     Engine::Fonts::SetDefaultFamily(CurrentFontFamily().Typeface());
+    Engine::Fonts::SetDigitForms(_isRtl ? RightToLeft::WithFarsiDigits : nullptr);
     Engine::Log::Info("Language rendered...");
     Engine::Log::Info("Culture:{0}", Culture::ShortDatePattern(_currentCulture));
     StartRoutine(AnnounceLanguageChange());

@@ -43,8 +43,11 @@ protected:
 private:
     void Serve(QTcpSocket& socket, const Files& files) {
         socket.waitForReadyRead();
-        ++downloads;
         const QString name = socket.readLine().split(' ').value(1).mid(1);
+        // The client may open a connection that it then has no use for.
+        if (name.isEmpty())
+            return;
+        ++downloads;
         QFile packed(":/Locale/Tirn/" + name);
         const QByteArray body =
             files.value(name, packed.open(QIODevice::ReadOnly) ? packed.readAll() : QByteArray(kNotFound));

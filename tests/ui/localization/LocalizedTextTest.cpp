@@ -46,6 +46,19 @@ TEST_F(LocalizedTextTest, LabelsAndBindingsFollowTheLanguage) {
     EXPECT_EQ(Get<Label>("Active")->FontFamily(), "League Spartan");
 }
 
+TEST_F(LocalizedTextTest, ALabelThatCodeWritesDrawsTheLanguagesDigits) {
+    Start();
+    Make(R"(Column {
+        Label { objectName: "Ascii"; text: "111/1"; fontFamily: "Noto Sans Arabic" }
+        Label { objectName: "Farsi"; text: "۱۱۱/۱"; fontFamily: "Noto Sans Arabic" }
+    })");
+    const auto look = [this](const char* label) { return Get<Label>(label)->PreferredWidth(); };
+    Speak("Arabic");
+    EXPECT_EQ(look("Ascii"), look("Farsi"));
+    Speak("English");
+    EXPECT_NE(look("Ascii"), look("Farsi"));
+}
+
 TEST_F(LocalizedTextTest, ABindingWaitsForTheTermsAndShowsItsArgumentsLiterally) {
     Make(R"(Label { objectName: "Bound"; text: Terms.t("a.b", "<b>Eve", 1250) })");
     Start({{"en.json", R"({"a.b": "<b>{0}</b> won {1:N0}"})"}});
@@ -94,7 +107,8 @@ TEST_F(LocalizedTextTest, EveryLanguageHasAnInstalledTypeface) {
 TEST(RightToLeftText, KeepsTagsAndLatinWordsAndRunsFromTheRight) {
     const std::pair<QString, QString> cases[]{
         {"الشوط 6 · 02:41", "الشوط ۶ · ۰۲:۴۱"},
-        {"<size=52>1,250 12.3k Marta99", "<size=52>۱,۲۵۰ 12.3k Marta99"},
+        {"<size=52>1,250 12.3k x5 3-2", "<size=52>۱,۲۵۰ ۱۲.۳k x۵ ۳-۲"},
+        {"Marta99 7K2QX9 user-1 24@example.org", "Marta99 7K2QX9 user-1 24@example.org"},
         {"<b>Rio فاز\nRio", "<b>\u200FRio فاز\nRio"},
     };
     for (const auto& [text, shaped] : cases) {

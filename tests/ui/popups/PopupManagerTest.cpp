@@ -1,9 +1,11 @@
 #include "tests/ui/popups/PopupsTest.h"
 
 #include "config/GameConfigSettings.h"
+#include "engine/widgets/Button.h"
 #include "network/RewardsManager.h"
 #include "ui/kit/KitAssets.h"
 #include "ui/localization/LocalizationManager.h"
+#include "ui/shell/popups/frame/DefaultPopup.h"
 
 namespace Testing {
 namespace {
@@ -61,6 +63,36 @@ TEST_F(PopupsTest, AQuestionRunsOnlyTheAnswerGiven) {
     }
 }
 
+TEST_F(PopupsTest, ALongInfoHintsAtItsRestUntilItIsScrolled) {
+    log.Allow("Info box text height");
+    StartGame();
+    Popups().CreateInfoBox("Short");
+    FastForward(1);
+    EXPECT_FALSE(Shown("MoreBelow"));
+
+    Popups().CreateInfoBox(QString("A line of the rules\n").repeated(60));
+    FastForward(1);
+    EXPECT_TRUE(Shown("MoreBelow"));
+    Screenshot("popups-long-info");
+    ScrollTo("InfoBox/OK");
+    Step();
+    EXPECT_FALSE(Shown("MoreBelow"));
+}
+
+TEST_F(PopupsTest, TheFramesOwnButtonsCanBeReplaced) {
+    StartGame();
+    auto* frame =
+        Popups().ShowGenericPopup(QUrl("qrc:/qml/Pitchhaven/Popups/messages/MessageContent.qml"), "misc.popups.info");
+    frame->disableCloseButtons();
+    frame->addButton("Done")->OnClick.Subscribe(frame, [] { Popups().CloseAllPopups(); });
+    FastForward(1);
+    EXPECT_FALSE(Shown("DefaultPopup/CloseButton"));
+    EXPECT_EQ(Text("BottomButtons"), "Done");
+    Tap("BottomButtons/tmpLabel");
+    Step();
+    EXPECT_FALSE(Popups().HasOpenPopups());
+}
+
 TEST_F(PopupsTest, ATeamThatArrivesAfterItsPopupHasClosedIsDropped) {
     StartGame();
     Server().ClearCalls();
@@ -82,6 +114,7 @@ TEST_F(PopupsTest, TheHelpShowsTheProfileAndGoesAtATapBesideIt) {
     Popups().CreateLvlHelpPopup();
     FastForward(1);
     EXPECT_EQ(Text("LevelHelperPopup/XP"), "0/123,456,789,012,345,678,901");
+    EXPECT_EQ(Text("LevelHelperPopup/NextLevel"), "123,456,789,012,345,678,901");
     Tap("PopupDim", kBesideThePopup);
     EXPECT_FALSE(Shown("PopupDim"));
     WaitUntil([] { return !Popups().HasOpenPopups(); });

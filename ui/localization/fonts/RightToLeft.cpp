@@ -15,10 +15,13 @@ bool IsRightToLeft(QChar character) {
     return character.direction() == QChar::DirAL || character.direction() == QChar::DirR;
 }
 
+} // namespace
+
 QString WithFarsiDigits(const QString& markup) {
-    static const QRegularExpression kTagOrWord(QStringLiteral(R"(<[^<>]*>|([0-9.,]++)(?![A-Za-z_])|[A-Za-z0-9_.,]+)"));
+    static const QRegularExpression kTagNumberOrWord(
+        QStringLiteral(R"(<[^<>]*>|x?([-0-9.,]++)[xkMGTP]?+(?![A-Za-z0-9_@])|[-A-Za-z0-9_.,@]+)"));
     QString shaped = markup;
-    for (const QRegularExpressionMatch& match : kTagOrWord.globalMatch(markup)) {
+    for (const QRegularExpressionMatch& match : kTagNumberOrWord.globalMatch(markup)) {
         for (qsizetype position = match.capturedStart(1); position < match.capturedEnd(1); ++position) {
             if (markup[position].isDigit())
                 shaped[position] = QChar(kFarsiZero + markup[position].digitValue());
@@ -26,8 +29,6 @@ QString WithFarsiDigits(const QString& markup) {
     }
     return shaped;
 }
-
-} // namespace
 
 QString Shape(const QString& markup) {
     static const QRegularExpression kLeadingTags(QStringLiteral(R"(\A(?:<[^<>]*>)*+)"));

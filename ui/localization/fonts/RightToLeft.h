@@ -4,9 +4,12 @@
 
 namespace UI::RightToLeft {
 
+/// Numbers such as "1,250", "12.3k" and "x5" take their Farsi forms; tags, Latin names and codes keep their digits.
+QString WithFarsiDigits(const QString& markup);
+
 /// Prepares markup for a right-to-left language; joining and ordering the letters is left to the text layout.
-/// Numbers take their Farsi digit forms, except in tags and in Latin words such as "12.3k". A line with a
-/// right-to-left letter runs right to left even when it begins with a Latin name; a score keeps its order.
+/// Numbers take their Farsi forms. A line with a right-to-left letter runs right to left even when it begins with a
+/// Latin name; a score keeps its order.
 QString Shape(const QString& markup);
 
 } // namespace UI::RightToLeft

@@ -32,6 +32,21 @@ Item {
         }
     }
 
+    Picture {
+        width: root.buttonWidth
+        height: Theme.largeGap
+        source: Theme.art("glow")
+        aspect: Picture.Stretch
+        color: highlight.color
+
+        RectTransform {
+            anchorMin: Qt.point(0.5, 0)
+            anchorMax: Qt.point(0.5, 0)
+        }
+
+        PositionReproducer { rectTransform: highlightRect; copyX: true }
+    }
+
     Rectangle {
         id: highlight
 
@@ -41,6 +56,8 @@ Item {
         radius: height / 2
 
         RectTransform {
+            id: highlightRect
+
             anchorMin: Qt.point(0.5, 0)
             anchorMax: Qt.point(0.5, 0)
             pivot: Qt.point(0.5, 0)

@@ -10,6 +10,8 @@ Item {
     implicitHeight: Theme.touchSize
 
     GameField {
+        id: field
+
         objectName: "NicknameField"
         width: submit.x - Theme.gap
         height: root.height
@@ -27,5 +29,14 @@ Item {
         text: Terms.t("misc.save")
 
         SignInButton { id: signIn }
+        ButtonRemoteExtensions { id: remote }
+    }
+
+    Connections {
+        target: field.editor
+
+        function onAccepted() {
+            remote.invokeOnClick();
+        }
     }
 }

@@ -1,10 +1,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/geometry/RectTransform.h"
-#include "tests/support/GameTest.h"
+#include "tests/support/MatchSteps.h"
 #include "ui/localization/LocalizationManager.h"
-#include "ui/match/floorlist/MatchInningTab.h"
-#include "ui/match/hub/MatchButton.h"
-#include "ui/meta/league/competitions/CompetitionTab.h"
 #include "ui/meta/team/search/JoinableTeam.h"
 #include "ui/shell/navigation/BackButtonToLastSubScreen.h"
 #include "ui/shell/navigation/BarButton.h"
@@ -17,6 +14,8 @@ using testing::ElementsAre;
 
 class NavigationTest : public Testing::GameTest {
 protected:
+    void SetUp() override { Testing::SkipMatchOnboarding(*this); }
+
     /// Every page that the player can see; exactly one, as a rule.
     static QString Page() {
         QStringList names;
@@ -40,11 +39,11 @@ protected:
         WaitUntil([] { return !UI::Popup::PopupManager::Instance().HasOpenPopups(); });
     }
 
-    /// Asks for the live match as its tile does.
-    void OpenMatch() {
-        Server().WithWorld([](Standin::World& world) { State().MatchSelected(Engine::ToQt(world.MyMatch().id)); });
-        UI::Match::MatchButton::OnMatchClicked.Raise(Get<UI::SubScreen>("MatchSubScreen"));
-        Step(5);
+    /// Taps, and lets the next page or popup come in.
+    void Visit(const QString& control) {
+        ScrollTo(control);
+        Tap(control);
+        Wait(0.5);
     }
 };
 
@@ -53,7 +52,7 @@ protected:
     ShellTourTest() { edition = GetParam(); }
 };
 
-TEST_P(ShellTourTest, LeadsThroughBarsTabsAndBackToTheQuitQuestion) {
+TEST_P(ShellTourTest, LeadsThroughPagesBarsTabsAndStackedPopupsToTheQuitQuestion) {
     Launch();
     Step(3);
     Screenshot("shell-loading");
@@ -62,6 +61,22 @@ TEST_P(ShellTourTest, LeadsThroughBarsTabsAndBackToTheQuitQuestion) {
     Wait(1);
     EXPECT_EQ(Page(), "MatchesSubScreen");
     Screenshot("shell-home");
+
+    Visit("TeamRankingsTab");
+    EXPECT_EQ(Page(), "TeamRankingsSubScreen");
+    Visit("HomeScreen/MatchesTab");
+    OpenLiveFloor(*this);
+    Visit("BetControls/GiftButton");
+    EXPECT_EQ(Page(), "GiftSubScreen");
+    for (const char* page : {"InningSubScreen", "MatchSubScreen", "MatchesSubScreen", "TeamRankingsSubScreen"}) {
+        if (Shown(Page() + "/BackButton"))
+            Visit(Page() + "/BackButton");
+        else
+            Key(Qt::Key_B);
+        EXPECT_EQ(Page(), page);
+    }
+    Visit("BottomBar/HomeButton");
+    EXPECT_EQ(Page(), "MatchesSubScreen");
 
     for (const auto& [button, page] : {std::pair{"ShopButton", "ShopSubScreen"},
                                        {"LeagueButton", "CompetitionsSubScreen"},
@@ -88,9 +103,22 @@ TEST_P(ShellTourTest, LeadsThroughBarsTabsAndBackToTheQuitQuestion) {
     EXPECT_EQ(Page(), "TeamSubScreen");
     AwaitNoPopups();
 
+    Visit("TopBar/SettingsButton");
+    Visit("Settings/Credits");
+    EXPECT_FALSE(Shown("Settings"));
+    EXPECT_ANY_THROW(Tap("BottomBar/ShopButton"));
+    Visit("CreditsPopup/CloseButton");
+    Screenshot("shell-settings");
+    Visit("Settings/Credits");
+    // With no page to go back to, the key closes the whole stack.
     Key(Qt::Key_B);
-    WaitShown("PopupLayer/yes");
+    Step();
+    EXPECT_FALSE(UI::Popup::PopupManager::Instance().HasOpenPopups() || Shown("PopupDim"));
+    EXPECT_EQ(Page(), "TeamSubScreen");
+
     Key(Qt::Key_B);
+    Wait(0.5);
+    Tap("PopupLayer/no");
     AwaitNoPopups();
     Key(Qt::Key_B);
     Wait(0.5);
@@ -103,12 +131,12 @@ TEST_F(NavigationTest, AMatchOpenedFromTheLeagueLeadsBackThere) {
     StartGame();
     Tap("BottomBar/LeagueButton");
     EXPECT_FALSE(Shown("CompetitionsSubScreen/BackButton"));
-    UI::Meta::CompetitionTab::onCompetitionTabClick.Raise(Get<UI::SubScreen>("TableSubScreen"));
+    Visit("CompetitionsSubScreen/LeagueTab");
     Tap("LeagueScreen/MatchesTab");
     Wait(0.5);
     Screenshot("shell-league");
 
-    OpenMatch();
+    OpenLiveMatch(*this);
     EXPECT_EQ(Page(), "MatchSubScreen");
     EXPECT_EQ(SelectedBarButton(), "LeagueButton");
     Tap("MatchSubScreen/BackButton");
@@ -123,9 +151,7 @@ TEST_F(NavigationTest, AMatchOpenedFromTheLeagueLeadsBackThere) {
 
 TEST_F(NavigationTest, TheFloorsBackButtonSlidesAndConsumesItsOwnEntry) {
     StartGame();
-    OpenMatch();
-    State().InningSelected(Engine::ToQt(State().GetCurrentSubscriptionMatchState()->floors(0).floorid()));
-    UI::Match::MatchInningTab::OnFloorOpen.Raise(Get<UI::SubScreen>("InningSubScreen"));
+    OpenLiveFloor(*this);
     Wait(0.5);
 
     QQuickItem* back = Get("InningSubScreen/BackButton");
@@ -141,7 +167,7 @@ TEST_F(NavigationTest, TheFloorsBackButtonSlidesAndConsumesItsOwnEntry) {
 
 TEST_F(NavigationTest, HomeReopensAtItsLastPageAboveItsDefaultOne) {
     StartGame();
-    OpenMatch();
+    OpenLiveMatch(*this);
     Tap("BottomBar/ShopButton");
     Tap("BottomBar/HomeButton");
     EXPECT_EQ(Page(), "MatchSubScreen");

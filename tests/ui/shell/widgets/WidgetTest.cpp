@@ -82,7 +82,7 @@ TEST_F(WidgetTest, ANicknameNeedsTwoCharacters) {
     Tap("SignInButton");
     EXPECT_EQ(Text("SignInButton"), "Save");
     Type("NicknameField", "Alba");
-    Tap("SignInButton");
+    Key(Qt::Key_Return);
     EXPECT_EQ(Text("SignInButton"), "Loading...");
     WaitUntil([&] { return Server().WithWorld([](Standin::World& world) { return world.me.name; }) == "Alba"; });
 

@@ -2,6 +2,7 @@ import QtQuick
 import Pitchhaven.Kit
 import Pitchhaven.Localization
 import Pitchhaven.Popups
+import Pitchhaven.Shell
 
 Item {
     id: root
@@ -50,6 +51,34 @@ Item {
             height: Math.min(frame.contentHeight, frame.height - frame.chrome)
             viewportName: "ContentHolderViewport"
             interactive: frame.contentHeight > scroll.height + 1
+        }
+
+        // Tells that the content goes on below, until the player has scrolled.
+        Item {
+            id: more
+
+            readonly property real unitsPerWorldUnit: 100
+            readonly property real restingMiddle: frame.y + scroll.y + frame.contentHeight / 2
+
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.top: scroll.bottom
+            visible: scroll.interactive && frame.scale === 1
+
+            ThresholdController {
+                objectsToToggle: [chevron]
+                target: scroll.content ?? scroll
+                yThreshold: (root.height / 2 - more.restingMiddle + Theme.gap) / more.unitsPerWorldUnit
+            }
+
+            Icon {
+                id: chevron
+
+                objectName: "MoreBelow"
+                x: -width / 2
+                name: "chevron-down"
+                size: Theme.largeGap
+                color: Theme.gold
+            }
         }
 
         Row {

@@ -19,11 +19,28 @@ HelpBubble {
         height: Theme.rowHeight
 
         Headline {
+            id: experience
+
             objectName: "XP"
             anchors.fill: parent
             anchors.margins: Theme.gap
             fontSize: Theme.buttonSize
             minimumScale: 0.4
+        }
+    }
+
+    Row {
+        anchors.horizontalCenter: parent.horizontalCenter
+        spacing: Theme.smallGap
+        layoutDirection: Terms.rightToLeft ? Qt.RightToLeft : Qt.LeftToRight
+
+        Title { color: Theme.gold; text: Terms.t("misc.popups.lvlHelp.next") }
+
+        Title {
+            objectName: "NextLevel"
+            width: Math.min(implicitWidth, 420)
+
+            CopiedText { sourceText: experience; split: true; splitBy: "/"; splitIndex: 1 }
         }
     }
 
