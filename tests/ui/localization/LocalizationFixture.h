@@ -44,16 +44,16 @@ private:
     void Serve(QTcpSocket& socket, const Files& files) {
         socket.waitForReadyRead();
         const QString name = socket.readLine().split(' ').value(1).mid(1);
-        // The client may open a connection that it then has no use for.
-        if (name.isEmpty())
-            return;
         ++downloads;
         QFile packed(":/Locale/Tirn/" + name);
         const QByteArray body =
             files.value(name, packed.open(QIODevice::ReadOnly) ? packed.readAll() : QByteArray(kNotFound));
-        if (body != kNoAnswer)
-            Platform::ScriptedPeer::Sends(body == kNotFound ? "HTTP/1.1 404 No\r\n\r\n"
-                                                            : "HTTP/1.1 200 OK\r\n\r\n" + body)(socket);
+        if (body == kNoAnswer)
+            return;
+        // The client is left to hang up: Qt sends a request again when the hang-up overtakes its reading.
+        const QByteArray status = body == kNotFound ? "404 No" : "200 OK";
+        socket.write("HTTP/1.1 " + status + "\r\nConnection: close\r\nContent-Length: " +
+                     QByteArray::number(body.size()) + "\r\n\r\n" + body);
     }
 
     Platform::Services _services{{.productName = "Tirn"}};

@@ -46,7 +46,7 @@ TEST_F(RewardsTest, EveryTypeGoesFromThePollToItsPopupAndIsClaimed) {
         {GENERIC, {}, "GenericText", "Your Reward", "GenericRewardPopup/CloseButton"},
         {GENERIC, {{"text", "<u>Sorry"}}, "GenericText", "<u>Sorry", "GenericRewardPopup/CloseButton"},
         {GENERIC, {{"text", "PURCHASE commission"}}, "PurchaseCommissionPopup/Units", "2", "Collect"},
-        {SEASON, {{"position", "3"}}, "Place", " 3rd Rewards", "SeasonFinishedPopup/Claim"},
+        {SEASON, {{"position", "3"}}, "Place", " 3rd and earns these rewards:", "SeasonFinishedPopup/Claim"},
         {SEASON, {{"text", "Promoted"}}, "Place", "Promoted", "SeasonFinishedPopup/Claim"},
         {WORLD_CUP, CupTie("CUP_SECOND", "AWAY"), "Place", "2nd", "SeasonFinishedPopup/Claim"},
         {WORLD_CUP, CupTie("cupquarterfinal", "HOME"), "Place", "advances", "SeasonFinishedPopup/Claim"},

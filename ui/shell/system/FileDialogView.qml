@@ -20,22 +20,22 @@ Item {
     Palette {
         id: colors
 
-        window: Theme.bar
-        windowText: Theme.text
+        window: Theme.panel.bottom
+        // Also the colour of the folder path, whose strip is always white.
+        windowText: Theme.own.bottom
         base: Theme.ink
         text: Theme.text
-        light: Theme.panel.bottom
+        light: Theme.ink
         midlight: Theme.panel.top
         mid: Theme.own.lip
         dark: Theme.muted
-        button: Theme.own.bottom
-        buttonText: Theme.text
         brightText: Theme.ink
         highlight: Theme.own.top
         highlightedText: Theme.gold
         shadow: Theme.ink
-        disabled.button: Theme.disabled.lip
-        disabled.buttonText: Theme.disabled.top
+        active { button: Theme.own.bottom; buttonText: Theme.text }
+        inactive { button: Theme.own.bottom; buttonText: Theme.text }
+        disabled { button: Theme.disabled.lip; buttonText: Theme.disabled.top }
     }
 
     Dim { visible: dialog.visible }

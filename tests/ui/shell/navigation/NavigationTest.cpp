@@ -5,6 +5,7 @@
 #include "ui/meta/team/search/JoinableTeam.h"
 #include "ui/shell/navigation/BackButtonToLastSubScreen.h"
 #include "ui/shell/navigation/BarButton.h"
+#include "ui/shell/navigation/BoundBackButton.h"
 #include "ui/shell/navigation/ScreenSwitcher.h"
 #include "ui/shell/popups/PopupManager.h"
 
@@ -254,6 +255,20 @@ TEST_F(NavigationTest, AShowHandlerThatThrowsBlocksNothing) {
     UI::Screen::OnScreenShow.Subscribe(&listener, fail);
     Tap("BottomBar/ShopButton");
     EXPECT_FALSE(Shown("ShopScreen/LoadingOverlay"));
+}
+
+TEST_F(NavigationTest, AWrongPageIsReportedAndChangesNothing) {
+    StartGame();
+    Load("import Pitchhaven.Shell\nScreenPage { objectName: \"Stray\" }");
+    auto* stray = Get<UI::SubScreen>("Stray");
+
+    log.Expect("Attempting to show a sub-screen Stray on screen ShopScreen but it does not belong to it!");
+    Get<UI::Screen>("ShopScreen")->Show(stray);
+    log.Expect("No matching screen found when attempting to go back to Stray sub-screen");
+    UI::BoundBackButton::OnBackClicked.Raise(stray);
+    log.Expect("Can't go back to a null subScreen");
+    UI::BoundBackButton::OnBackClicked.Raise(nullptr);
+    EXPECT_EQ(Page(), "MatchesSubScreen");
 }
 
 TEST_F(NavigationTest, TheDeveloperScreenOpensOnlyInADeveloperBuild) {

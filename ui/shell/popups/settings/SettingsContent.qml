@@ -15,7 +15,7 @@ PopupContent {
 
     Picture {
         width: parent.width
-        height: 220
+        height: 130
         source: Theme.art("logo")
     }
 
