@@ -186,9 +186,10 @@ RasterItem::Raster Label::Paint(double pixelsPerUnit) {
         painter.end();
         return {image, QRectF(QPointF(pixels.topLeft()) / density, QSizeF(pixels.size()) / density)};
     };
-    return PaintedOnce(paint, _text, Fonts::WithDigitForms(_document.text), _fontFamily, Fonts::DefaultFamily(), _fontSize, _weight, _horizontalAlignment,
-                       _verticalAlignment, _lineHeight, _minimumScale, _wrap, _uppercase, _rightToLeft, Color().rgb(),
-                       _outlineColor, _outline, _shadow, size(), pixelsPerUnit);
+    return PaintedOnce(paint, _text, Fonts::WithDigitForms(_document.text), _fontFamily, Fonts::DefaultFamily(),
+                       _fontSize, _weight, _horizontalAlignment, _verticalAlignment, _lineHeight, _minimumScale, _wrap,
+                       _uppercase, _rightToLeft, Color().rgb(), _outlineColor, _outline, _shadow, size(),
+                       pixelsPerUnit);
 }
 
 void Label::componentComplete() {

@@ -5,8 +5,8 @@
 #include "engine/widgets/Fonts.h"
 #include "platform/device/Cultures.h"
 #include "ui/localization/files/IsoCodes.h"
-#include "ui/localization/fonts/RightToLeft.h"
 #include "ui/localization/files/LanguageFiles.h"
+#include "ui/localization/fonts/RightToLeft.h"
 #include "ui/localization/format/Culture.h"
 
 #include <algorithm>

@@ -52,8 +52,8 @@ private:
             return;
         // The client is left to hang up: Qt sends a request again when the hang-up overtakes its reading.
         const QByteArray status = body == kNotFound ? "404 No" : "200 OK";
-        socket.write("HTTP/1.1 " + status + "\r\nConnection: close\r\nContent-Length: " +
-                     QByteArray::number(body.size()) + "\r\n\r\n" + body);
+        socket.write("HTTP/1.1 " + status +
+                     "\r\nConnection: close\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body);
     }
 
     Platform::Services _services{{.productName = "Tirn"}};

@@ -11,11 +11,11 @@ PopupContent {
     readonly property real half: (root.width - Theme.gap) / 2
 
     objectName: "Settings"
-    spacing: Theme.gap
+    spacing: Theme.gap - Theme.panelLip
 
     Picture {
         width: parent.width
-        height: 130
+        height: 170
         source: Theme.art("logo")
     }
 
@@ -53,6 +53,6 @@ PopupContent {
         }
     }
 
-    PopupButton { objectName: "Credits"; tone: Theme.own; text: Terms.t("misc.popups.settings.credits") }
+    PopupButton { objectName: "Credits"; height: Theme.touchSize; tone: Theme.own; text: Terms.t("misc.popups.settings.credits") }
     DebugInfoView { width: parent.width }
 }
