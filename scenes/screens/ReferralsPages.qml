@@ -1,4 +1,5 @@
 import QtQuick
+import Pitchhaven.Referrals
 import Pitchhaven.Shell
 
 ScreenFrame {
@@ -6,5 +7,7 @@ ScreenFrame {
 
     ScreenPage {
         objectName: "ReferralsSubScreen"
+
+        ReferralsView { anchors.fill: parent }
     }
 }

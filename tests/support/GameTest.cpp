@@ -15,6 +15,7 @@ constexpr int kSettlingFrames = 12;
 
 /// Warnings that a sound run logs too.
 constexpr std::array kRoutineWarnings{
+    "Rendering tasks!",
     "adding product ",        "SHOP: Rendering pack: ",
     "Info box text height: ", "CurrentViewedMatch is null or empty.",
     "My team is home",        "Fetching league matches to get match time",

@@ -5,22 +5,37 @@
 
 namespace UI::Meta {
 
+/// The top of the season pass page: the time left in the season, and the way to buy the pass.
 class HeaderRemote : public Engine::Component {
     Q_OBJECT
+    QML_ELEMENT
+    /// The dot that marks a season whose pass the player has not looked at yet.
+    Q_PROPERTY(QQuickItem* notifIcon MEMBER _notifIcon)
 
 public:
+    static constexpr QLatin1String lastSpSeasonPrefsKey{"LastSeasonPassSeason"};
+
     /// The pass of the current season is owned.
     static inline bool SeasonPassPurchased = false;
     /// Opens the purchase offer; empty while there is no header.
     static inline std::function<void()> ShowPurchasePopup;
 
-    /// Zero until the season's end is known.
-    static TimeSpan SpanToEndOfSeason() { return _spanToEndOfSeason; }
+    /// Zero until the season's end is known, and then up to an hour old. Negative when it is over or cannot be had.
+    static TimeSpan SpanToEndOfSeason() { return s_spanToEndOfSeason; }
 
-    void Render() { Engine::SetActive(Find("Ticket/Buy"), !SeasonPassPurchased); }
+    void Render();
 
 private:
-    static inline TimeSpan _spanToEndOfSeason;
+    void Created() override;
+    void Destroyed() override { ShowPurchasePopup = {}; }
+    Engine::Routine FollowSeasonEnd();
+    void FitBuyButton();
+
+    static inline TimeSpan s_spanToEndOfSeason;
+
+    QQuickItem* _notifIcon = nullptr;
+    int _currentSeason = 0;
+    int _lastSpSeason = 0;
 };
 
 } // namespace UI::Meta

@@ -145,8 +145,4 @@ QUrl StadiumFacilityInfo::IconSprite() const {
     return FacilityType() ? FacilityType()->IconSprite() : QUrl();
 }
 
-QUrl StadiumFacilityInfo::BwIconSprite() const {
-    return FacilityType() ? FacilityType()->BwIconSprite() : QUrl();
-}
-
 } // namespace UI::Meta

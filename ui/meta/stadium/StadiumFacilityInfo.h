@@ -81,7 +81,6 @@ public:
     QString NextLevelBonusName() const { return GetTerm(NextLevelBonusNameLocaKey()); }
 
     QUrl IconSprite() const;
-    QUrl BwIconSprite() const;
 
     void ClearCache() { _cache.reset(); }
 

@@ -1,17 +1,13 @@
 #include "ui/meta/stadium/StadiumFacilityType.h"
 
+#include "config/GameConfig.h"
 #include "proto/EnumNames.h"
+
+#include <QFile>
 
 #include <stdexcept>
 
 namespace UI::Meta {
-namespace {
-
-QUrl ArtOf(const QString& name) {
-    return QStringLiteral("qrc:/qml/Pitchhaven/Stadium/art/%1.svg").arg(name);
-}
-
-} // namespace
 
 StadiumFacilityType::ComparisonKey::ComparisonKey(const QString& id) : _key(id.trimmed().remove('_').toLower()) {}
 
@@ -22,11 +18,9 @@ StadiumFacilityType::StadiumFacilityType(const QString& id, BonusValueType bonus
     : _id(id), _key(id), _bonusValueType(bonusValueType), _bonusUnit(std::move(bonusUnit)) {}
 
 QUrl StadiumFacilityType::IconSprite() const {
-    return ArtOf(_id);
-}
-
-QUrl StadiumFacilityType::BwIconSprite() const {
-    return ArtOf(_id + "-bw");
+    const QString folder = QStringLiteral(":/qml/Pitchhaven/Stadium/art/");
+    const QString own = folder + Config::EditionName(Config::GameConfig::Edition()).toLower() + '/' + _id + ".svg";
+    return QUrl("qrc" + (QFile::exists(own) ? own : folder + _id + ".svg"));
 }
 
 QString StadiumFacilityType::FormatBonusValue(int current, int maximum) const {

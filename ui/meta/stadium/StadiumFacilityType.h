@@ -31,9 +31,8 @@ public:
     const ComparisonKey& Key() const { return _key; }
     bool Matches(const ComparisonKey& key) const { return _key == key; }
 
+    /// The edition's own picture where it has one. A card greys it while the facility is inactive.
     QUrl IconSprite() const;
-    /// For a facility that is not built yet.
-    QUrl BwIconSprite() const;
 
     /// "15", "+15%" or "15/50".
     QString FormatBonusValue(int current, int maximum) const;

@@ -1,0 +1,70 @@
+#include "ui/meta/stadium/screen/Stadium.h"
+
+#include "network/StateManager.h"
+#include "ui/meta/stadium/screen/StadiumCapacity.h"
+#include "ui/meta/stadium/screen/StadiumFacility.h"
+#include "ui/meta/stadium/screen/StadiumStat.h"
+#include "ui/shell/screens/Screen.h"
+
+namespace UI::Meta {
+
+using Network::StateManager;
+
+void Stadium::Created() {
+    Screen::OnScreenShow.Subscribe(this, &Stadium::Screen_OnScreenShow);
+    StateManager::OnTeamUpdated.Subscribe(this, &Stadium::OnTeamUpdated);
+    DestroyFacilities();
+    Render();
+}
+
+void Stadium::Screen_OnScreenShow(Screen* shown) {
+    _onTeamScreen = shown->Name() == u"TeamScreen";
+    if (_onTeamScreen)
+        Render();
+    else
+        DestroyFacilities();
+}
+
+void Stadium::OnTeamUpdated() {
+    if (_onTeamScreen)
+        Render();
+}
+
+void Stadium::Render() {
+    if (!StateManager::Instance().GetPlayerTeam())
+        return DestroyFacilities();
+
+    RenderSummary();
+    // A card that fails must hold up neither the other cards nor the other listeners of the refresh.
+    for (const auto id : FACILILTIES_BY_ID_SORT_PATTERN)
+        Engine::Guard([this, id] { RenderFacility(id); });
+}
+
+void Stadium::RenderSummary() {
+    const StadiumInfo& stadium = StateManager::Instance().GetStadiumInfo();
+    Engine::Find<Engine::Label>(_summary, "Name")->SetPlainText(stadium.Name());
+    Engine::Find<Engine::Label>(_summary, "Level/Value")->SetText(QString::number(stadium.Level()));
+    Engine::Find<StadiumCapacity>(_summary, "Capacity")->Render(stadium);
+    for (StadiumStat* stat : Engine::FindAllInChildren<StadiumStat>(_summary))
+        stat->Render();
+}
+
+void Stadium::RenderFacility(Proto::Settings::StadiumFacilityId id) {
+    const StadiumFacilityInfo& info = StateManager::Instance().GetStadiumInfo().GetFacilityInfo(id);
+    if (!info.Data() || !info.CanBeShown())
+        return;
+
+    StadiumFacility*& card = _facilities[id];
+    if (!card) {
+        card = Engine::Instantiate<StadiumFacility>(_cardTemplate, _stadiumFacilitiesContent);
+        card->Init(info);
+    }
+    card->Render();
+}
+
+void Stadium::DestroyFacilities() {
+    _facilities.clear();
+    Engine::DestroyChildren(_stadiumFacilitiesContent);
+}
+
+} // namespace UI::Meta
