@@ -5,6 +5,7 @@
 #include "engine/time/WallClock.h"
 #include "network/StoredKeys.h"
 #include "platform/storage/KeyValueStore.h"
+#include "ui/meta/referrals/ReferralsScreen.h"
 #include "ui/meta/shop/ShopController.h"
 
 namespace Testing {
@@ -69,6 +70,8 @@ void GameTest::Prepare() {
     // The device's language must not decide what a test reads.
     if (!Platform::Prefs().HasKey(Network::StoredKeys::kLanguage))
         Platform::Prefs().SetString(Network::StoredKeys::kLanguage, "English");
+    // Nor must the introduction to referrals cover the bottom bar for tests that only pass by.
+    Platform::Prefs().SetInt(UI::Meta::ReferralsScreen::FIRST_LOOK_PREFS_KEY, 1);
 }
 
 void GameTest::Launch() {

@@ -1,6 +1,6 @@
-#include "engine/widgets/Label.h"
 #include "engine/widgets/Picture.h"
 #include "tests/journeys/shop/ShopTest.h"
+#include "tests/support/LookSteps.h"
 #include "tests/support/MatchSteps.h"
 #include "ui/localization/LocalizationManager.h"
 #include "ui/match/spin/BetControls.h"
@@ -26,13 +26,6 @@ protected:
         Tap("AttackButton");
         Wait(0.4);
         ASSERT_TRUE(Shown("LowEnergyPopup"));
-    }
-
-    void ExpectNothingElided(const char* view) {
-        for (auto* label : Engine::FindAllInChildren<Engine::Label>(Get(view))) {
-            const bool hasText = Engine::IsShown(label) && !label->PlainText().isEmpty();
-            EXPECT_FALSE(hasText && label->IsElided()) << label->PlainText().toStdString();
-        }
     }
 };
 
@@ -108,13 +101,13 @@ TEST_F(LowEnergy, ThePopupAndTheShopFitInEveryLanguage) {
         Step(3);
         TryToSpin();
         Screenshot("low-energy-" + language);
-        ExpectNothingElided("LowEnergyPopup");
+        Testing::ExpectNothingElided(*this, "LowEnergyPopup");
         Tap("LowEnergyPopup/CloseButton");
 
         OpenShop();
         EXPECT_NE(Text("EnergyTab/Title"), "Energy");
         Screenshot("shop-offers-" + language);
-        ExpectNothingElided("ShopSubScreen");
+        Testing::ExpectNothingElided(*this, "ShopSubScreen");
         Tap("BottomBar/HomeButton");
         if (!Shown("AttackButton"))
             OpenLiveFloor(*this);

@@ -9,7 +9,7 @@ using testing::UnorderedElementsAre;
 
 using CaptainJourney = Testing::EditionTest;
 
-TEST_P(CaptainJourney, FoundsEditsUploadsALogoKicksAndPromotes) {
+TEST_P(CaptainJourney, FoundsEditsUploadsALogoKicksBuildsAndPromotes) {
     BeTeamless(*this);
     StartGame();
     TapAndSettle(*this, "CreateTeamButton");
@@ -28,6 +28,7 @@ TEST_P(CaptainJourney, FoundsEditsUploadsALogoKicksAndPromotes) {
     Server().WithWorld([](World& world) {
         Standin::Team& team = world.MyTeam();
         team.coins = 1500;
+        team.bricks = 80;
         for (const char* name : {"Ada", "Bo"}) {
             Standin::Player& player = *world.TeamById("team-40").members.back();
             player.team->Remove(player);
@@ -64,6 +65,21 @@ TEST_P(CaptainJourney, FoundsEditsUploadsALogoKicksAndPromotes) {
     EXPECT_EQ(Text("Question/message"), "Do you really want to kick Bo from your team?");
     TapAndSettle(*this, "Question/Yes");
     EXPECT_THAT(Column(*this, "Roster/Name"), UnorderedElementsAre("Robin", "Ada"));
+
+    TapAndSettle(*this, "StadiumTab");
+    Screenshot("stadium-new");
+    Tap("Facility/StartConstruction");
+    TapAndSettle(*this, "Facility/ConfirmConstruction");
+    EXPECT_EQ(Text("Facility/SpeedUp/Cost"), "120");
+    Tap("Facility/SpeedUp");
+    TapAndSettle(*this, "Facility/ConfirmSpeedUp");
+    EXPECT_EQ(Text("Facility/Level"), "1");
+    EXPECT_EQ(Text("Stadium/Capacity/Value"), "110");
+    EXPECT_EQ(Text("TeamPanel/TeamCoins"), "380");
+    EXPECT_EQ(State().GetPlayerTeam()->bricks(), 30);
+    Screenshot("stadium-first-level");
+    TapAndSettle(*this, "TeamTab");
+    FastForward(2.5);
 
     Tap("PromotionButton");
     EXPECT_THAT(Column(*this, "PromoteButton"), UnorderedElementsAre("Promote"));

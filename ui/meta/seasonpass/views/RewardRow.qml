@@ -35,6 +35,7 @@ Item {
         horizontalAlignment: Qt.AlignLeft
     }
 
+    objectName: "RewardRow"
     width: parent?.width ?? 0
     height: 200
 
