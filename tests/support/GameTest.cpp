@@ -17,9 +17,12 @@ constexpr int kSettlingFrames = 12;
 /// Warnings that a sound run logs too.
 constexpr std::array kRoutineWarnings{
     "Rendering tasks!",
-    "adding product ",        "SHOP: Rendering pack: ",
-    "Info box text height: ", "CurrentViewedMatch is null or empty.",
-    "My team is home",        "Fetching league matches to get match time",
+    "adding product ",
+    "SHOP: Rendering pack: ",
+    "Info box text height: ",
+    "CurrentViewedMatch is null or empty.",
+    "My team is home",
+    "Fetching league matches to get match time",
 };
 
 /// The tile of a live match logs its mark as a warning, in the player's language.

@@ -108,6 +108,7 @@ TEST_F(Referrals, TheListPutsRewardsFirstAndRecoversFromAFailure) {
 }
 
 TEST_F(Referrals, AGuestCannotTakePart) {
+    log.Expect("Fallback to guest login");
     Prepare();
     Services().gameServices.SimulateAnswer(Platform::SignInStatus::Canceled);
     StartGame();

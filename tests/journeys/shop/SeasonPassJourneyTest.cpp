@@ -72,7 +72,7 @@ TEST_P(SeasonPassInEdition, IsOfferedBoughtAndUnlocked) {
     Screenshot("pass-owned");
 
     TapAndSettle(*this, "TopPanel/Tasks");
-    EXPECT_THAT(Texts(All("Task").value(1)), ElementsAre("30 QP", "Spend 500 Energy", "140/500"));
+    EXPECT_THAT(Texts(All("Task").value(1)), ElementsAre("30 QP", "Spend 500 Energy", "140/500", ""));
     EXPECT_EQ(Shown("ClaimedProgressBar") ? Text("ClaimedProgressBar") : "", onIce ? "5/5" : "");
     Screenshot("pass-tasks");
     Get<Engine::ScrollView>("TaskList")->ScrollToBottom();
@@ -139,9 +139,9 @@ TEST_F(SeasonPass, TasksAreListedByProfileAndUnlockDayAndSurviveAFailedRefresh) 
     ASSERT_EQ(tasks.size(), 10);
     EXPECT_EQ(Engine::Find<Picture>(tasks[0], "ProgressBar/Fill")->FillAmount(), 1);
     EXPECT_THAT(Texts(tasks[0]), ElementsAre("20 QP", "0 spins", "Finished"));
-    EXPECT_THAT(Texts(tasks[1]), ElementsAre("0 QP", "140/9999"));
+    EXPECT_THAT(Texts(tasks[1]), ElementsAre("0 QP", "", "140/9999", ""));
     EXPECT_THAT(Texts(tasks[3]), ElementsAre("15 QP", "5× three cones", "Processing…"));
-    EXPECT_THAT(Texts(tasks[8]), ElementsAre("100 QP", "25 gifts sent", "0/25"));
+    EXPECT_THAT(Texts(tasks[8]), ElementsAre("100 QP", "25 gifts sent", "0/25", ""));
 
     log.Allow("Scripted failure");
     Server().Fail("GetMyProfile", Standin::Code::Unavailable);
@@ -154,7 +154,7 @@ TEST_F(SeasonPass, TasksAreListedByProfileAndUnlockDayAndSurviveAFailedRefresh) 
 TEST_F(SeasonPass, TheCountdownsRunToTheSeasonsEndAndUtcMidnightAndStopAtZero) {
     constexpr int kHour = 3600;
     constexpr int kLastMatchSeconds = 1800;
-    StartGame();
+    Prepare();
     for (const auto& [left, counter, days] : {std::tuple{53 * kHour + 2430, "2d 5h", "2d"},
                                               {5 * kHour + 2430, "5h 40m", "0d"},
                                               {-100 * kHour, "Finished", "0d"}}) {

@@ -15,12 +15,22 @@ Panel {
 
     Column {
         x: 448
-        y: Theme.margin
+        y: Theme.smallGap
         width: root.width - x - Theme.margin
 
-        Headline { width: parent.width; fontSize: Theme.buttonSize + 6; text: Terms.t("game.referralsScreen.inviteTitle") }
+        Headline {
+            width: parent.width
+            fontSize: Theme.buttonSize + 6
+            text: Terms.t("game.referralsScreen.inviteTitle")
+        }
         Headline { objectName: "Bonus"; width: parent.width; fontSize: Theme.displaySize; color: Theme.gold }
-        Body { objectName: "Condition"; width: parent.width; height: 100; horizontalAlignment: Qt.AlignHCenter; wrap: true }
+        Body {
+            objectName: "Condition"
+            width: parent.width
+            height: 100
+            horizontalAlignment: Qt.AlignHCenter
+            wrap: true
+        }
     }
 
     TapArea {
@@ -33,8 +43,23 @@ Panel {
         height: 164
 
         Panel { anchors.fill: parent; tone: Theme.paper; radius: Theme.radius - Theme.panelLip }
-        Caption { x: Theme.margin; y: Theme.smallGap; width: 560; color: Theme.own.lip; text: Terms.t("game.referralsScreen.yourCode") }
-        Body { objectName: "Code"; x: Theme.margin; y: 54; width: 560; height: 92; fontSize: Theme.headlineSize; weight: Font.Bold; color: Theme.ink }
+        Caption {
+            x: Theme.margin
+            y: Theme.smallGap
+            width: 560
+            color: Theme.own.lip
+            text: Terms.t("game.referralsScreen.yourCode")
+        }
+        Body {
+            objectName: "Code"
+            x: Theme.margin
+            y: 54
+            width: 560
+            height: 92
+            fontSize: Theme.headlineSize
+            weight: Font.Bold
+            color: Theme.ink
+        }
 
         Plate {
             x: field.width - width - 20
@@ -43,14 +68,20 @@ Panel {
             height: Theme.touchSize
 
             Icon { x: Theme.gap; y: 20; size: 68; name: "copy" }
-            Headline { x: 100; width: 210; height: 108; fontSize: Theme.titleSize; text: Terms.t("game.referralsScreen.copy") }
+            Headline {
+                x: 100
+                width: 210
+                height: 108
+                fontSize: Theme.titleSize
+                text: Terms.t("game.referralsScreen.copy")
+            }
         }
 
         Well {
             objectName: "Shader"
             anchors.fill: parent
             radius: Theme.radius - Theme.panelLip
-            color: Theme.dim
+            color: Theme.faded(Theme.panel.bottom, 0.92)
 
             Icon { anchors.centerIn: parent; name: "lock" }
         }

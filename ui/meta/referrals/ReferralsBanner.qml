@@ -26,9 +26,22 @@ Item {
             objectName: "RedeemState"
             icon: "gift"
 
-            Body { x: 196; y: 20; width: 380; height: 92; wrap: true; text: Terms.t("game.referralsScreen.redeem.prompt") }
+            Body {
+                x: 196
+                y: 20
+                width: 380
+                height: 92
+                wrap: true
+                text: Terms.t("game.referralsScreen.redeem.prompt")
+            }
             Headline { objectName: "Reward"; x: 196; y: 108; width: 380; horizontalAlignment: Qt.AlignLeft }
-            GameButton { objectName: "Claim"; x: 590; y: 38; width: 290; text: Terms.t("game.referralsScreen.redeem.button") }
+            GameButton {
+                objectName: "Claim"
+                x: 590
+                y: 38
+                width: 290
+                text: Terms.t("game.referralsScreen.redeem.button")
+            }
         }
 
         Face {
@@ -39,7 +52,14 @@ Item {
             visible: false
 
             Body { x: 196; y: 34; width: 680; text: Terms.t("game.referralsScreen.claimed") }
-            Headline { objectName: "Player"; x: 196; y: 88; width: 680; color: Theme.gold; horizontalAlignment: Qt.AlignLeft }
+            Headline {
+                objectName: "Player"
+                x: 196
+                y: 88
+                width: 680
+                color: Theme.gold
+                horizontalAlignment: Qt.AlignLeft
+            }
             Sparkles { anchors.fill: parent }
         }
 
@@ -59,6 +79,14 @@ Item {
             }
         }
 
-        IconButton { objectName: "InfoButton"; x: root.width - width - Theme.gap; y: 58; width: 84; height: 88; round: true; icon: "info" }
+        TapArea {
+            objectName: "InfoButton"
+            x: root.width - width - Theme.panelLip
+            y: 42
+            width: Theme.touchSize
+            height: Theme.touchSize
+
+            Icon { anchors.centerIn: parent; name: "info" }
+        }
     }
 }

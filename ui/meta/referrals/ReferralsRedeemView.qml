@@ -15,7 +15,13 @@ FramedPopup {
         spacing: Theme.largeGap
 
         Picture { width: 320; height: 256; source: "art/friends.svg" }
-        Headline { objectName: "Gems"; width: Math.min(implicitWidth, 440); height: 256; fontSize: Theme.displaySize; color: Theme.gold }
+        Headline {
+            objectName: "Gems"
+            width: Math.min(implicitWidth, 440)
+            height: 256
+            fontSize: Theme.displaySize
+            color: Theme.gold
+        }
     }
 
     PopupText { text: Terms.t("game.referralsScreen.redeem.note") }

@@ -148,9 +148,10 @@ void ReferralsScreen::CreateTab(const Friend& player, int position, int reward) 
 }
 
 void ReferralsScreen::Claim(const QString& userId, const QString& name) {
-    FrameTaskRunner::RunTask(StateManager::Instance().ClaimReferral(userId), {},
-                             Engine::Bind(this, [this, name] { RestartRoutine(_claimedInfo, RenderClaimedInfo(name)); }),
-                             FrameTaskRunner::LogError("ClaimReferral"));
+    FrameTaskRunner::RunTask(
+        StateManager::Instance().ClaimReferral(userId), {},
+        Engine::Bind(this, [this, name] { RestartRoutine(_claimedInfo, RenderClaimedInfo(name)); }),
+        FrameTaskRunner::LogError("ClaimReferral"));
 }
 
 Engine::Routine ReferralsScreen::RenderClaimedInfo(QString name) {

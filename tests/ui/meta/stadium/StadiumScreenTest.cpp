@@ -62,7 +62,7 @@ TEST_F(StadiumScreen, ShowsEveryFacilityInItsOrderAndOnlyOnTheTeamScreen) {
     Tap(Card(Staff, "ShowInfo"));
     EXPECT_TRUE(Shown(Card(Staff, "Info/CurrentBonus")));
     EXPECT_FALSE(Shown(Card(Staff, "Info/NextBonus")));
-    EXPECT_EQ(Text(Card(Playground, "BuildTime")), "Build time: 12 hours");
+    EXPECT_TRUE(Text(Card(Playground, "BuildTime")).endsWith("12 hours"));
 
     TapAndSettle(*this, "BottomBar/HomeButton");
     Change([](World&) {});

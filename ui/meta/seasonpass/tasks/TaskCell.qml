@@ -34,7 +34,13 @@ Panel {
         color: Theme.gold
     }
 
-    Image { anchors.centerIn: picture; width: picture.height * 1.6; height: width; opacity: 0.45; source: Theme.art("glow") }
+    Image {
+        anchors.centerIn: picture
+        width: picture.height * 1.6
+        height: width
+        opacity: 0.45
+        source: Theme.art("glow")
+    }
 
     Picture {
         id: picture

@@ -24,7 +24,16 @@ ScrollList {
             fontSize: Theme.buttonSize
             horizontalAlignment: Qt.AlignLeft
         }
-        CounterPill { id: time; x: divider.width - width; y: 8; width: 290; height: 76; icon: "clock"; labelName: "Time" }
+        CounterPill {
+            id: time
+
+            x: divider.width - width
+            y: 8
+            width: 290
+            height: 76
+            icon: "clock"
+            labelName: "Time"
+        }
     }
 
     objectName: "TaskList"

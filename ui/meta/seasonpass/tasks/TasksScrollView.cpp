@@ -77,7 +77,8 @@ std::optional<QString> TasksScrollView::TaskTitle(const QString& id, int value) 
     if (kCountedInSeason.contains(id))
         return QString::number(value) + Term("game.seasonPassScreen.tasks.season." + id);
     if (id == "spend_energy")
-        return Format("{0} {1} {2}", Term("game.seasonPassScreen.tasks.daily.spend_energy0"), value, Term("misc.energy"));
+        return Format("{0} {1} {2}", Term("game.seasonPassScreen.tasks.daily.spend_energy0"), value,
+                      Term("misc.energy"));
     if (id == "login_days")
         return Term("game.seasonPassScreen.tasks.season.login_days");
     return std::nullopt;

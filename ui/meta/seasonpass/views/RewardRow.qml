@@ -43,6 +43,16 @@ Item {
         objectName: "Silver"
         width: root.sideWidth
 
+        Rectangle { anchors.fill: parent; color: Theme.faded(Theme.own.lip, 0.35) }
+        Well {
+            anchors.fill: parent
+            anchors.margins: 18
+            radius: Theme.radius - Theme.panelLip
+            border.color: Theme.sheen
+            border.width: Theme.rimWidth
+
+            Icon { anchors.centerIn: parent; name: "minus"; opacity: 0.2 }
+        }
         Tile { tone: Theme.ownPanel; icon: "gift"; visible: freeAmount.text !== "" }
     }
 

@@ -96,10 +96,19 @@ Item {
         id: scrollHint
 
         objectName: "ScrollHint"
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: root.height - 80
+        x: root.width - 56
+        y: root.height - 92
 
-        Icon { x: -width / 2; size: 64; name: "chevron-down"; visible: rows.height > list.height }
+        Plate {
+            width: 76
+            height: 80
+            radius: width / 2
+            lip: 6
+            tone: Theme.own
+            visible: rows.height > list.height
+
+            Icon { x: 12; y: 12; size: 52; name: "chevron-down" }
+        }
     }
 
     ThresholdController { target: middleOfFirstView; yThreshold: -2.8; objectsToToggle: [scrollHint] }

@@ -43,7 +43,14 @@ Item {
                 selected: !root.tasksShown
                 onClicked: root.tasksShown = false
 
-                Picture { objectName: "Bell"; x: Theme.gap; y: Theme.gap; width: 56; height: 56; source: "../art/bell.svg" }
+                Picture {
+                    objectName: "Bell"
+                    x: Theme.gap
+                    y: Theme.gap
+                    width: 56
+                    height: 56
+                    source: "../art/bell.svg"
+                }
             }
 
             GameTab {

@@ -85,14 +85,27 @@ Panel {
 
             Image { anchors.fill: parent; opacity: 0.55; source: Theme.art("glow") }
             Picture { objectName: "Image"; anchors.fill: parent; anchors.margins: 2 }
-            Picture { objectName: "UnderConstruction"; anchors.fill: parent; source: "../art/Site.svg"; greyed: status.inactive }
+            Picture {
+                objectName: "UnderConstruction"
+                anchors.fill: parent
+                source: "../art/Site.svg"
+                greyed: status.inactive
+            }
             Picture { anchors.fill: parent; source: "../art/Crane.svg"; visible: status.construction }
         }
 
         Icon { id: star; x: 2; y: 0; size: 100; name: "star" }
         Headline { objectName: "Level"; x: star.x + 22; y: 8; width: 56; height: 92; fontSize: Theme.bodySize }
 
-        PassiveBody { objectName: "Name"; x: root.textX; y: 22; width: 510; height: 64; fontSize: Theme.buttonSize; weight: Font.Bold }
+        PassiveBody {
+            objectName: "Name"
+            x: root.textX
+            y: 22
+            width: 510
+            height: 64
+            fontSize: Theme.buttonSize
+            weight: Font.Bold
+        }
         PassiveBody {
             id: bonusName
 
@@ -103,9 +116,23 @@ Panel {
             height: 56
             color: Theme.muted
         }
-        Title { objectName: "BonusValue"; x: bonusName.x + bonusName.width + Theme.smallGap; y: 92; width: 150; height: 56; color: Theme.gold }
+        Title {
+            objectName: "BonusValue"
+            x: bonusName.x + bonusName.width + Theme.smallGap
+            y: 92
+            width: 150
+            height: 56
+            color: Theme.gold
+        }
 
-        IconButton { objectName: "ShowInfo"; x: root.width - width - Theme.gap; y: 20; width: 80; height: 84; round: true; icon: "info" }
+        TapArea {
+            objectName: "ShowInfo"
+            x: root.width - width
+            width: Theme.touchSize
+            height: Theme.touchSize
+
+            Icon { anchors.centerIn: parent; size: 80; name: "info" }
+        }
 
         Item {
             y: root.actionY
@@ -126,8 +153,21 @@ Panel {
             y: root.actionY
             visible: status.construction && !root.asksToSpeedUp
 
-            Caption { x: root.textX; y: 4; width: root.noteWidth; height: 44; text: Terms.t("game.teamScreen.stadium.underConstruction") }
-            GameProgressBar { objectName: "Remaining"; x: root.textX; y: 54; width: root.noteWidth; height: 64; tone: Theme.confirm }
+            Caption {
+                x: root.textX
+                y: 4
+                width: root.noteWidth
+                height: 44
+                text: Terms.t("game.teamScreen.stadium.underConstruction")
+            }
+            GameProgressBar {
+                objectName: "Remaining"
+                x: root.textX
+                y: 54
+                width: root.noteWidth
+                height: 64
+                tone: Theme.confirm
+            }
             PriceButton {
                 objectName: "SpeedUp"
                 x: root.actionX

@@ -11,11 +11,17 @@ Panel {
 
         property alias valueColor: value.color
 
-        width: (root.width - 3 * Theme.gap) / 2
+        width: (bonus.parent.width - 3 * Theme.gap) / 2
         height: 84
         radius: Theme.smallRadius
 
-        PassiveBody { objectName: "BonusName"; x: Theme.gap; width: 290; height: bonus.height; fontSize: Theme.captionSize }
+        PassiveBody {
+            objectName: "BonusName"
+            x: Theme.gap
+            width: 290
+            height: bonus.height
+            fontSize: Theme.captionSize
+        }
         Title {
             id: value
 
@@ -29,7 +35,15 @@ Panel {
 
     tone: Theme.ownPanel
 
-    PassiveBody { objectName: "Name"; x: Theme.margin; y: 20; width: 840; height: 60; fontSize: Theme.titleSize; color: Theme.gold }
+    PassiveBody {
+        objectName: "Name"
+        x: Theme.margin
+        y: 20
+        width: 840
+        height: 60
+        fontSize: Theme.titleSize
+        color: Theme.gold
+    }
     PassiveBody { objectName: "Text"; x: Theme.margin; y: 84; width: 860; height: 116; wrap: true }
     Bonus { objectName: "CurrentBonus"; x: Theme.gap; y: 208; valueColor: Theme.gold }
     Bonus { objectName: "NextBonus"; x: root.width - width - Theme.gap; y: 208; valueColor: Theme.positive }

@@ -46,7 +46,7 @@ Panel {
 
     objectName: "Summary"
     height: stats.y + stats.height + Theme.margin
-    tone: Theme.accentPanel
+    tone: Theme.ownPanel
 
     Image { x: 0; y: -20; width: 270; height: 270; opacity: 0.5; source: Theme.art("glow") }
     Icon { x: Theme.margin; y: Theme.smallGap; size: 208; name: "stadium" }
@@ -62,7 +62,15 @@ Panel {
     }
 
     Figure { objectName: "Level"; x: 280; y: 92; icon: "star"; key: "misc.level" }
-    Figure { objectName: "Capacity"; x: 650; y: 92; icon: "community"; key: "game.teamScreen.stadium.capacity"; StadiumCapacity {} }
+    Figure {
+        objectName: "Capacity"
+        x: 650
+        y: 92
+        icon: "community"
+        key: "game.teamScreen.stadium.capacity"
+
+        StadiumCapacity {}
+    }
 
     Grid {
         id: stats

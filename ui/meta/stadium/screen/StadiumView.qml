@@ -10,7 +10,7 @@ ScrollArea {
     content: Column {
         width: root.width
         leftPadding: Theme.margin
-        topPadding: Theme.gap
+        topPadding: Theme.rimWidth
         bottomPadding: Theme.gap
         spacing: Theme.gap
 
