@@ -288,7 +288,8 @@ public:
 
     /// Both tell the player of a failure.
     void PurchaseEnergyPack(UI::Meta::EnergyProduct product, Action before = {});
-    void LowEnergyPopupPurchase();
+    /// `onRefilled` runs when the refreshed profile holds the energy.
+    void LowEnergyPopupPurchase(Action onRefilled = {}, Action onError = {});
     void GetTimeLimitedOffers(Completion<Proto::Shop::TimeLimitedOffersResponse> onComplete);
     void GetCurrentStarterBundle(Completion<Proto::Shop::StarterOfferResponse> onComplete);
     /// Leaves a failure wholly to `onError`.

@@ -118,18 +118,40 @@ TEST_F(LowEnergy, TheRefillStartsAnAutoSpinThatTheAttackButtonStops) {
     StartWithoutEnergy();
     const Wallet start = OnServer();
     const auto* controls = Engine::FindOfType<UI::Match::BetControls>();
+    const auto spinsSent = [this] { return Server().Requests<Proto::Match::SpinRequest>(Standin::kSpinStream).size(); };
+    Server().ScriptSpin("Cone_Bag_Gift");
+    Server().ScriptSpin("Cone_Bag_Gift");
     TryToSpin();
 
     Tap("LowEnergyPopup/RefillButton");
     EXPECT_FALSE(Shown("LowEnergyPopup"));
-    EXPECT_TRUE(controls->IsAutoAttackOn());
-    Step(5);
+    EXPECT_EQ(Text("AttackButton"), "Playing");
+    WaitUntil([&] { return spinsSent() == 2; }, 4);
     EXPECT_EQ(Server().Requests<Proto::Shop::PurchaseEnergyRequest>("PurchaseEnergy").at(0).productid(),
               "Energy.Pack.NoEnergyPopUp");
-    ExpectWallet(start + Wallet{50, -40});
 
     Tap("AttackButton");
     EXPECT_FALSE(controls->IsAutoAttackOn());
+    FastForward(5);
+    EXPECT_EQ(spinsSent(), 2u);
+    ExpectWallet(start + Wallet{50 - 2 * controls->CurrentBetSize(), -40});
+}
+
+TEST_F(LowEnergy, NoAutoSpinOutlastsAFailedRefillAndThePopupLeavesWithTheFloor) {
+    StartWithoutEnergy();
+    log.Expect("PurchaseEnergyPackFromPopup error");
+    Server().Fail("PurchaseEnergy", Standin::Code::Unavailable);
+    TryToSpin();
+    Tap("LowEnergyPopup/RefillButton");
+    Wait(0.5);
+    EXPECT_FALSE(Engine::FindOfType<UI::Match::BetControls>()->IsAutoAttackOn());
+    Tap("PopupLayer/CloseButton");
+    Step();
+
+    TryToSpin();
+    Key(Qt::Key_B);
+    WaitGone("InningSubScreen");
+    EXPECT_FALSE(Shown("LowEnergyPopup"));
 }
 
 } // namespace

@@ -95,6 +95,21 @@ TEST_F(BetsTest, AFreeLiveSpinThatLeavesFewBetsStillGivesAStartBet) {
     }
 }
 
+TEST_F(BetsTest, TheBetButtonLeadsBackToTheFreeBetWhenTheEnergyHasRunOut) {
+    SetFreeLiveSpin(5);
+    SetEnergy(200);
+    EnterFloor();
+    for (const int spent : {100, 200}) {
+        Tap("RightButton");
+        ASSERT_EQ(Controls().CurrentBetSize(), 10);
+        State().ModifyLocalEnergy(-spent);
+        Tap("RightButton");
+        EXPECT_EQ(Controls().CurrentBetSize(), 5) << spent;
+        EXPECT_TRUE(Shown("RightButton/FreeSpin"));
+        State().ModifyLocalEnergy(spent);
+    }
+}
+
 TEST_F(BetsTest, ASpinWithoutEnoughEnergyIsRefusedAndSpinningGoesOn) {
     SetEnergy(2);
     EnterFloor();

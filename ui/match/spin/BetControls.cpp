@@ -35,6 +35,7 @@ void BetControls::Created() {
     _attackButtonAnimator = Find<PlayButtonAnimator>("AttackButton");
 
     SubScreen::OnSubScreenShow.Subscribe(this, &BetControls::OnSubScreenShow);
+    AutoAttackChange.Subscribe(this, [this](bool on, bool) { FollowAutoAttack(on); });
     _betButtonAnimator->OnPointerUpStyleChanger.Subscribe(this, [this] {
         PlayMenuSound();
         HigherBet();
@@ -75,8 +76,6 @@ void BetControls::OnSubScreenShow(SubScreen* subScreen) {
 
 int BetControls::StartBet() const {
     constexpr std::size_t kPositionAfterOnboarding = 2;
-    if (_allowedBetSizes.empty())
-        return BetTable::Nearest(FreeSpinValue());
     const bool onboarded = Platform::Prefs().GetString(Network::StoredKeys::kStep3Spin) == "true";
     return _allowedBetSizes[onboarded ? std::min(kPositionAfterOnboarding, _allowedBetSizes.size() - 1) : 0];
 }
@@ -102,11 +101,14 @@ void BetControls::RecalculateBetRange() {
     StateManager& state = StateManager::Instance();
     _allowedBetSizes = BetTable::Allowed(state.GetUserProfile()->energy(),
                                          state.SpinningIsFree() ? std::optional(FreeSpinValue()) : std::nullopt);
+    // Else a bet that the energy no longer covers could not be left.
+    if (_allowedBetSizes.empty())
+        _allowedBetSizes = {BetTable::Nearest(state.SpinningIsFree() ? FreeSpinValue() : 0)};
 }
 
 void BetControls::HigherBet() {
     RecalculateBetRange();
-    if (_allowedBetSizes.size() <= 1)
+    if (_allowedBetSizes == std::vector{_currentBetSize})
         return;
     const auto last = std::prev(_allowedBetSizes.end());
     const auto current = std::find(_allowedBetSizes.begin(), last, _currentBetSize);
@@ -126,25 +128,24 @@ void BetControls::Attack() {
 }
 
 void BetControls::AutoAttackOn() {
+    AutoAttackChange.Raise(true, false);
     _justSwitched = true;
-    SwitchAutoAttack(true);
 }
 
 void BetControls::AutoAttackOff() {
     if (_autoAttackOn)
-        SwitchAutoAttack(false);
+        AutoAttackChange.Raise(false, false);
 }
 
 void BetControls::RemoteAutoAttackOn() {
-    _justSwitched = false;
-    SwitchAutoAttack(true);
+    AutoAttackChange.Raise(true, false);
     OnAttack.Raise();
 }
 
-void BetControls::SwitchAutoAttack(bool on) {
+void BetControls::FollowAutoAttack(bool on) {
     _autoAttackOn = on;
+    _justSwitched = false;
     Platform::Device().SetSleepTimeout(on ? Platform::SleepTimeout::NeverSleep : Platform::SleepTimeout::SystemSetting);
-    AutoAttackChange.Raise(on, false);
     _attackButtonAnimator->SetWithoutSpring(on);
     Find<LocalizedText>("AttackButton/AutoAttackLabel")
         ->SetKey(on ? "game.homeScreen.inningSubScreen.attackButton.pressToStop"

@@ -23,6 +23,7 @@ public:
     /// Asks for a spin.
     static inline Engine::Event<> OnAttack;
     static inline Engine::Event<int> BetSizeChange;
+    /// The controls follow it whoever raises it, so that their button can always stop auto-spin.
     static inline Engine::Event<bool /*on*/, bool /*sendRequest*/> AutoAttackChange;
     /// Asks for the gift page.
     static inline Engine::Event<SubScreen*> OnShowGifts;
@@ -53,9 +54,10 @@ private:
 
     void Attack();
     void AutoAttackOn();
-    void SwitchAutoAttack(bool on);
+    void FollowAutoAttack(bool on);
     void GiftsClicked();
 
+    /// Never empty once the game is ready.
     std::vector<int> _allowedBetSizes;
     int _currentBetSize = 0;
     bool _autoAttackOn = false;

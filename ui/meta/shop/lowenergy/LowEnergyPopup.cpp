@@ -56,10 +56,16 @@ void LowEnergyPopup::Close() {
 }
 
 void LowEnergyPopup::Purchase() {
-    StateManager::Instance().LowEnergyPopupPurchase();
-    // Through the bet controls, whose button is what stops auto-spin again.
-    if (auto* betControls = Engine::TryFindOfType<Match::BetControls>())
-        betControls->RemoteAutoAttackOn();
+    using Match::BetControls;
+    auto* bets = Engine::FindOfType<BetControls>();
+    // The spin that is asked for at once is refused again, as the energy has yet to arrive.
+    const auto spinOn = [bets] {
+        if (bets->IsAutoAttackOn())
+            BetControls::OnAttack.Raise();
+    };
+    StateManager::Instance().LowEnergyPopupPurchase(Engine::Bind(bets, spinOn),
+                                                    Engine::Bind(bets, [bets] { bets->AutoAttackOff(); }));
+    BetControls::AutoAttackChange.Raise(true, true);
     Close();
 }
 
@@ -68,6 +74,11 @@ void LowEnergyPopup::Created() {
     _seasonPassOfferTab = Engine::Find(_popupBody, "SeasonPassOffer");
 
     StateManager::OnEnergyPopup.Subscribe(this, &LowEnergyPopup::Show);
+    // The back key works beneath the popup, and a refill must not set off spins on a floor that the player has left.
+    SubScreen::OnSubScreenShow.Subscribe(this, [this](SubScreen* subScreen) {
+        if (subScreen->Name() != "InningSubScreen")
+            Close();
+    });
     for (Engine::Button* button :
          {_closeButton, _closeButton2, Engine::Find<Engine::Button>(_seasonPassOfferTab, "BuyButton")})
         button->OnClick.Subscribe(this, &LowEnergyPopup::Close);

@@ -22,7 +22,7 @@ public:
 
     void Show();
     void Close();
-    /// Buys the popup's own refill and spins on automatically.
+    /// Buys the popup's own refill and spins on automatically, unless the purchase fails.
     void Purchase();
 
 private:
