@@ -128,6 +128,12 @@ TEST_F(MinigamesTest, GiftCardsFollowTheReceiversThatAreOffered) {
     EXPECT_EQ(Get("Card 1/Image")->width(), 200);
     EXPECT_EQ(Get("Card 2")->opacity(), 1);
     log.Expect("SendGiftAsync error");
+    Network::StateManager::ReAllowSpin.Raise();
+    Step(2);
+    PressAt(Get("Cards/Card2")->mapToScene(Get("Cards/Card2")->boundingRect().center()));
+    Release();
+    Step(2);
+    EXPECT_EQ(SpinsSent(), 2) << "the lit triple asks for no spin, not even after a reconnection";
     Tap("Card 3");
     Tap("Card 1");
     Finish();

@@ -4,6 +4,7 @@
 #include "network/MainThreadQueue.h"
 #include "network/RewardsManager.h"
 #include "proto/MessageJson.h"
+#include "ui/localization/LocalizationManager.h"
 #include "ui/localization/Terms.h"
 #include "ui/localization/format/Numbers.h"
 #include "ui/localization/format/Util.h"
@@ -64,6 +65,11 @@ void SpinManager::Created() {
 
 void SpinManager::FirstFrame() {
     _effects->SetResultText(0);
+    RenderRibbon();
+    LocalizationManager::_onLanguageChange.Subscribe(this, &SpinManager::RenderRibbon);
+}
+
+void SpinManager::RenderRibbon() {
     const auto& freeLiveSpin = StateManager::Instance().GetGameSettings().events().values().freelivespin();
     Find<Engine::Label>("LiveSpinFreeRibbon/Title")
         ->SetText(Term("game.homeScreen.inningSubScreen.liveFreeSpinRibbon", freeLiveSpin.freespinvalue()));

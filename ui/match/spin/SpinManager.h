@@ -50,6 +50,8 @@ private:
     void Created() override;
     void FirstFrame() override;
 
+    void RenderRibbon();
+
     void SendSpinRequest();
     void AutoAttackChange(bool newAutoAttack, bool sendRequest);
     void ReAllowSpinning();

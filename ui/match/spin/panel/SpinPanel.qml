@@ -68,8 +68,9 @@ Panel {
 
         x: (root.width - width) / 2
         y: resultPanel.height
-        // The triple that leads to a minigame stays lit.
+        // The triple that leads to a minigame stays lit, but asks for no spin.
         z: dim.visible ? 1 : 0
+        enabled: !dim.visible
     }
 
     Loader {
