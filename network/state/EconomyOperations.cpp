@@ -10,12 +10,13 @@ using Proto::Profile::GetMyProfileResponse;
 
 void BuyEnergy(StateManager& sm, const Engine::Task<>& purchase, const Action& before, const std::string& label,
                Action onRefilled = {}, Action onError = {}) {
-    const auto tellPlayer = [log = FrameTaskRunner::LogError(label, std::move(onError))](const std::exception_ptr& failure) {
-        log(failure);
-        const QString message = Engine::ToQt(Engine::Log::Describe(failure));
-        const QString detail = StateManager::DetailFromRpcExMessage(message, "Unknown error occurred");
-        UI::Popup::PopupManager::Instance().CreateErrorPopup(detail);
-    };
+    const auto tellPlayer =
+        [log = FrameTaskRunner::LogError(label, std::move(onError))](const std::exception_ptr& failure) {
+            log(failure);
+            const QString message = Engine::ToQt(Engine::Log::Describe(failure));
+            const QString detail = StateManager::DetailFromRpcExMessage(message, "Unknown error occurred");
+            UI::Popup::PopupManager::Instance().CreateErrorPopup(detail);
+        };
     FrameTaskRunner::RunTask(
         purchase, before, [&sm, onRefilled = std::move(onRefilled)] { sm.FetchUserAsync(onRefilled); }, tellPlayer);
 }
@@ -28,7 +29,8 @@ void StateManager::PurchaseEnergyPack(UI::Meta::EnergyProduct product, Action be
 }
 
 void StateManager::LowEnergyPopupPurchase(Action onRefilled, Action onError) {
-    BuyEnergy(*this, _client->PurchaseEnergyPackFromPopup(), {}, "PurchaseEnergyPackFromPopup", std::move(onRefilled), std::move(onError));
+    BuyEnergy(*this, _client->PurchaseEnergyPackFromPopup(), {}, "PurchaseEnergyPackFromPopup", std::move(onRefilled),
+              std::move(onError));
 }
 
 void StateManager::GetTimeLimitedOffers(Completion<Proto::Shop::TimeLimitedOffersResponse> onComplete) {

@@ -40,7 +40,7 @@ Picture {
         fontSize: Theme.captionSize
         lineHeight: 0.92
         uppercase: true
-        wrap: true
+        wrap: !Terms.rightToLeft
 
         LocalizedText { key: "game.homeScreen.inningSubScreen.chanceToScore" }
     }

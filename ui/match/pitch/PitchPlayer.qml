@@ -16,6 +16,15 @@ Item {
     property real breath
     property real leap: 0
 
+    component PlateLine: Title {
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: 148
+        height: 38
+        fontSize: Theme.captionSize
+        minimumScale: 0.75
+        horizontalAlignment: Qt.AlignHCenter
+    }
+
     x: root.footX - root.width / 2
     y: root.footY - root.height
     width: 160
@@ -80,30 +89,24 @@ Item {
         }
     }
 
-    Headline {
-        objectName: "name"
-        y: -height + 6
-        width: root.width
-        fontSize: Theme.captionSize
-        minimumScale: 0.75
-    }
-
+    // Name and power share one plate below the feet, clear of the emoji and of the neighbours.
     Well {
         anchors.horizontalCenter: parent.horizontalCenter
-        y: root.height + 2
-        width: Math.max(76, power.implicitWidth + Theme.gap)
-        height: 42
+        y: root.height - 2
+        width: Math.min(root.width, Math.max(name.implicitWidth, power.implicitWidth) + Theme.gap)
+        height: 70
+        radius: Theme.smallRadius
         color: Theme.deepWell
-        scale: 1 + 0.25 * root.leap
 
-        Body {
+        PlateLine { id: name; objectName: "name"; y: 2 }
+
+        PlateLine {
             id: power
 
             objectName: "power"
-            anchors.centerIn: parent
-            fontSize: Theme.captionSize
-            weight: Font.Bold
+            y: 33
             color: Theme.gold
+            scale: 1 + 0.25 * root.leap
             onTextChanged: if (root.shown) cheer.restart()
         }
     }
@@ -111,7 +114,7 @@ Item {
     Picture {
         objectName: "ball"
         x: (root.width - width) / 2 + (58 + 8 * root.breath) * root.facing
-        y: root.height - height - Theme.byEdition(14, 0, 0) * root.breath
+        y: root.height - height - 4 - Theme.byEdition(14, 0, 0) * root.breath
         width: 54
         height: width
         source: Theme.art("ball")
@@ -121,8 +124,8 @@ Item {
 
     Picture {
         objectName: "emoji"
-        x: (root.width - width) / 2 + 58 * root.facing
-        y: 4 - 6 * root.breath
+        x: (root.width - width) / 2 + 66 * root.facing
+        y: 2 - 6 * root.breath
         width: 76
         height: width
     }

@@ -10,7 +10,7 @@ Item {
     required property Item separator
     readonly property real pan: 36
     // A taller screen brings the players closer.
-    readonly property real zoom: Math.min(1.2, Math.max(1, root.height / 800))
+    readonly property real zoom: Math.min(1.1, Math.max(1, root.height / 800))
 
     clip: true
 
@@ -53,14 +53,14 @@ Item {
             textPrefab: Component { PowerPopout {} }
         }
 
-        PitchPlayer { objectName: "BluePlayer3"; home: true; footX: pitch.centre - 295; footY: pitch.height * 0.25; scale: 0.84 * root.zoom }
-        PitchPlayer { objectName: "RedPlayer3"; home: false; footX: pitch.centre + 295; footY: pitch.height * 0.25; scale: 0.84 * root.zoom }
-        PitchPlayer { objectName: "BluePlayer1"; home: true; footX: pitch.centre - 116; footY: pitch.height * 0.34; scale: root.zoom }
-        PitchPlayer { objectName: "RedPlayer1"; home: false; footX: pitch.centre + 116; footY: pitch.height * 0.34; scale: root.zoom }
-        PitchPlayer { objectName: "BluePlayer4"; home: true; footX: pitch.centre - 280; footY: pitch.height * 0.8; scale: 0.84 * root.zoom }
-        PitchPlayer { objectName: "RedPlayer4"; home: false; footX: pitch.centre + 280; footY: pitch.height * 0.8; scale: 0.84 * root.zoom }
-        PitchPlayer { objectName: "BluePlayer2"; home: true; footX: pitch.centre - 116; footY: pitch.height * 0.92; scale: root.zoom }
-        PitchPlayer { objectName: "RedPlayer2"; home: false; footX: pitch.centre + 116; footY: pitch.height * 0.92; scale: root.zoom }
+        PitchPlayer { objectName: "BluePlayer3"; home: true; footX: pitch.centre - 300; footY: pitch.height * 0.16; scale: 0.84 * root.zoom }
+        PitchPlayer { objectName: "RedPlayer3"; home: false; footX: pitch.centre + 300; footY: pitch.height * 0.16; scale: 0.84 * root.zoom }
+        PitchPlayer { objectName: "BluePlayer1"; home: true; footX: pitch.centre - 116; footY: pitch.height * 0.22; scale: root.zoom }
+        PitchPlayer { objectName: "RedPlayer1"; home: false; footX: pitch.centre + 116; footY: pitch.height * 0.22; scale: root.zoom }
+        PitchPlayer { objectName: "BluePlayer4"; home: true; footX: pitch.centre - 284; footY: pitch.height * 0.72; scale: 0.84 * root.zoom }
+        PitchPlayer { objectName: "RedPlayer4"; home: false; footX: pitch.centre + 284; footY: pitch.height * 0.72; scale: 0.84 * root.zoom }
+        PitchPlayer { objectName: "BluePlayer2"; home: true; footX: pitch.centre - 116; footY: pitch.height * 0.845; scale: root.zoom }
+        PitchPlayer { objectName: "RedPlayer2"; home: false; footX: pitch.centre + 116; footY: pitch.height * 0.845; scale: root.zoom }
     }
 
     Rectangle {

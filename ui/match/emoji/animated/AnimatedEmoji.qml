@@ -13,6 +13,7 @@ Item {
     readonly property alias controller: controller
     // The clip that the flag set on the controller asks for.
     property alias idleClip: wiggle.objectName
+    property alias moreClips: animator.animations
     readonly property alias face: face
     readonly property alias trail: trail
     property int beatDuration: 2 * Theme.normal
@@ -37,7 +38,7 @@ Item {
     SequentialAnimation on scale {
         running: root.fresh
 
-        NumberAnimation { from: 0; to: 2.2; duration: Theme.quick }
+        NumberAnimation { from: 0; to: 1.8; duration: Theme.quick }
         ScriptAction { script: if (root.shown) root.entered() }
         NumberAnimation { to: 1; duration: Theme.slow; easing.type: Easing.OutBounce }
     }
@@ -45,6 +46,8 @@ Item {
     AnimController { id: controller; sparks: trail }
 
     Animator {
+        id: animator
+
         SequentialAnimation {
             id: wiggle
 

@@ -2,11 +2,11 @@ import QtQuick
 import Pitchhaven.Engine
 import Pitchhaven.Kit
 
-// The "GG" at twice its size, until it fades back into the small one.
+// The "GG" enlarged, until it fades back into the small one.
 Picture {
     id: root
 
-    width: 150
+    width: 112
     height: width
     source: "../art/gg.svg"
 
