@@ -63,6 +63,9 @@ TEST_P(ShellTourTest, LeadsThroughPagesBarsTabsAndStackedPopupsToTheQuitQuestion
     EXPECT_EQ(Page(), "MatchesSubScreen");
     Screenshot("shell-home");
 
+    Visit("SeasonPassTicket/Ticket");
+    EXPECT_EQ(Page(), "SeasonPassSubScreen");
+    Visit("SeasonPassSubScreen/BackButton");
     Visit("TeamRankingsTab");
     EXPECT_EQ(Page(), "TeamRankingsSubScreen");
     Visit("HomeScreen/MatchesTab");
