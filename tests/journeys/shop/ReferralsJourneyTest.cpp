@@ -34,7 +34,7 @@ TEST_P(ReferralsInEdition, APlayerSharesClaimsAndRedeems) {
     Screenshot("referrals");
     Tap("InviteTab/CodeField");
     EXPECT_EQ(Platform::Clipboard().Text().toStdString(), State().GetUserProfile()->referralcode());
-    FastForward(3);
+    WaitGone("CopyInfoPopup");
 
     const QString name = Text("Friend/Name");
     TapAndSettle(*this, "Friend/Claim");

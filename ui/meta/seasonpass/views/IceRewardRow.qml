@@ -4,7 +4,6 @@ import Pitchhaven.Kit
 import Pitchhaven.SeasonPass
 
 RewardRow {
-    premiumTone: Theme.paper
     dividerSource: Qt.resolvedUrl("../art/ice-channel.svg")
     dividerData: Picture {
         objectName: "LightDivider"

@@ -8,7 +8,6 @@ Item {
 
     property alias dividerSource: divider.source
     property alias dividerData: divider.data
-    property Tone premiumTone: Theme.goldPanel
     readonly property real sideWidth: (root.width - divider.width) / 2
 
     component Ground: Picture {
@@ -33,6 +32,7 @@ Item {
         y: 26
         fontSize: Theme.buttonSize
         horizontalAlignment: Qt.AlignLeft
+        wrap: true
     }
 
     objectName: "RewardRow"
@@ -66,7 +66,7 @@ Item {
         x: root.width - width
         width: root.sideWidth
 
-        Tile { tone: root.premiumTone; icon: "chest" }
+        Tile { tone: Theme.goldPanel; icon: "chest" }
         Amount { objectName: "Reward"; x: 150 }
         Picture { objectName: "Status"; x: 4; y: 4; width: 68; height: 68 }
     }

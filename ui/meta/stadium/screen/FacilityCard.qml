@@ -110,17 +110,19 @@ Panel {
             id: bonusName
 
             objectName: "BonusName"
-            x: root.textX
+            x: Terms.rightToLeft ? bonusValue.x + bonusValue.width + Theme.smallGap : root.textX
             y: 92
             width: Math.min(implicitWidth, 400)
             height: 56
             color: Theme.muted
         }
         Title {
+            id: bonusValue
+
             objectName: "BonusValue"
-            x: bonusName.x + bonusName.width + Theme.smallGap
+            x: Terms.rightToLeft ? root.textX : root.textX + bonusName.width + Theme.smallGap
             y: 92
-            width: 150
+            width: Math.min(implicitWidth, 150)
             height: 56
             color: Theme.gold
         }

@@ -1,5 +1,6 @@
 import QtQuick
 import Pitchhaven.Kit
+import Pitchhaven.Localization
 import Pitchhaven.Stadium
 
 // What a facility does, with its bonus now and at the next level.
@@ -17,7 +18,8 @@ Panel {
 
         PassiveBody {
             objectName: "BonusName"
-            x: Theme.gap
+            x: Terms.rightToLeft ? bonus.width - width - Theme.gap : Theme.gap
+            horizontalAlignment: Terms.rightToLeft ? Qt.AlignRight : Qt.AlignLeft
             width: 290
             height: bonus.height
             fontSize: Theme.captionSize
@@ -26,10 +28,10 @@ Panel {
             id: value
 
             objectName: "BonusValue"
-            x: 320
-            width: bonus.width - x - Theme.gap
+            x: Terms.rightToLeft ? Theme.gap : bonus.width - width - Theme.gap
+            width: 128
             height: bonus.height
-            horizontalAlignment: Qt.AlignRight
+            horizontalAlignment: Terms.rightToLeft ? Qt.AlignLeft : Qt.AlignRight
         }
     }
 

@@ -1,5 +1,6 @@
 #include "ui/meta/stadium/screen/Stadium.h"
 
+#include "engine/async/Waits.h"
 #include "network/StateManager.h"
 #include "ui/meta/stadium/screen/StadiumCapacity.h"
 #include "ui/meta/stadium/screen/StadiumFacility.h"
@@ -20,9 +21,18 @@ void Stadium::Created() {
 void Stadium::Screen_OnScreenShow(Screen* shown) {
     _onTeamScreen = shown->Name() == u"TeamScreen";
     if (_onTeamScreen)
-        Render();
+        RestartRoutine(_building, RenderCardByCard());
     else
         DestroyFacilities();
+}
+
+/// Making all cards in the frame of the screen switch would make it stutter.
+Engine::Routine Stadium::RenderCardByCard() {
+    RenderSummary();
+    for (const auto id : FACILILTIES_BY_ID_SORT_PATTERN) {
+        RenderFacility(id);
+        co_await Engine::NextFrame();
+    }
 }
 
 void Stadium::OnTeamUpdated() {
@@ -35,9 +45,8 @@ void Stadium::Render() {
         return DestroyFacilities();
 
     RenderSummary();
-    // A card that fails must hold up neither the other cards nor the other listeners of the refresh.
     for (const auto id : FACILILTIES_BY_ID_SORT_PATTERN)
-        Engine::Guard([this, id] { RenderFacility(id); });
+        RenderFacility(id);
 }
 
 void Stadium::RenderSummary() {
@@ -54,15 +63,19 @@ void Stadium::RenderFacility(Proto::Settings::StadiumFacilityId id) {
     if (!info.Data() || !info.CanBeShown())
         return;
 
-    StadiumFacility*& card = _facilities[id];
-    if (!card) {
-        card = Engine::Instantiate<StadiumFacility>(_cardTemplate, _stadiumFacilitiesContent);
-        card->Init(info);
-    }
-    card->Render();
+    // A card that fails must hold up neither the other cards nor the other listeners of the refresh.
+    Engine::Guard([&] {
+        StadiumFacility*& card = _facilities[id];
+        if (!card) {
+            card = Engine::Instantiate<StadiumFacility>(_cardTemplate, _stadiumFacilitiesContent);
+            card->Init(info);
+        }
+        card->Render();
+    });
 }
 
 void Stadium::DestroyFacilities() {
+    _building.Stop();
     _facilities.clear();
     Engine::DestroyChildren(_stadiumFacilitiesContent);
 }

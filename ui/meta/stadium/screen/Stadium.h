@@ -36,6 +36,7 @@ private:
     void Created() override;
     void Screen_OnScreenShow(Screen* shown);
     void OnTeamUpdated();
+    Engine::Routine RenderCardByCard();
     void RenderSummary();
     void RenderFacility(Proto::Settings::StadiumFacilityId id);
     void DestroyFacilities();
@@ -44,6 +45,7 @@ private:
     QQuickItem* _stadiumFacilitiesContent = nullptr;
     QQmlComponent* _cardTemplate = nullptr;
     std::map<Proto::Settings::StadiumFacilityId, StadiumFacility*> _facilities;
+    Engine::RoutineHandle _building;
     bool _onTeamScreen = false;
 };
 
