@@ -19,6 +19,10 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 add_compile_options(-fPIC)
 add_link_options(-fuse-ld=mold -Wl,--as-needed)
 
+if(PITCHHAVEN_SANITIZE MATCHES undefined)
+    # Undefined as well, but not in that group: a real number beyond an integer's range, a bad index into a container.
+    add_compile_options(-fsanitize=float-cast-overflow -D_GLIBCXX_ASSERTIONS)
+endif()
 if(PITCHHAVEN_SANITIZE)
     add_compile_options(-fsanitize=${PITCHHAVEN_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=${PITCHHAVEN_SANITIZE})

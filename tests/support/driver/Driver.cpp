@@ -138,7 +138,7 @@ QQuickItem* Driver::Load(const QString& qml) {
 void Driver::Settle() {
     constexpr unsigned long kPollMicroseconds = 100;
     QCoreApplication::processEvents();
-    while (Engine::PendingWork::Any()) {
+    while (waitsForWork && Engine::PendingWork::Any()) {
         QThread::usleep(kPollMicroseconds);
         QCoreApplication::processEvents();
     }

@@ -95,6 +95,8 @@ public:
     QImage Screenshot(const QString& name);
 
     LogWatch log;
+    /// Without it frames run on while calls are under way, so that replies find their screens changed or gone.
+    bool waitsForWork = true;
 
 protected:
     /// Called before every frame, after the wall clock has moved.
