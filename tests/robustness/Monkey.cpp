@@ -44,7 +44,8 @@ void Monkey::Act() {
         {0.7, &Monkey::JumpInTime},
         {0.2, &Monkey::Resize},
         {0.7, &Monkey::Draw},
-        {0.05, &Monkey::Restart},
+        {0.05, &Monkey::RaiseOverlay},
+        {0.03, &Monkey::Restart},
     });
     if (Engine::Runtime::Current().IsQuitting())
         Restart();
@@ -142,10 +143,19 @@ void Monkey::Drag() {
 
 void Monkey::PressKey() {
     using namespace Qt;
-    const Key key = _chance.Pick({Key_B, Key_B, Key_B, Key_B, Key_Escape, Key_Back, Key_D, Key_L, Key_S, Key_Tab,
+    const Key key = _chance.Pick({Key_B, Key_B, Key_B, Key_B, Key_Escape, Key_Back, Key_D, Key_S, Key_Tab,
                                   Key_Return, Key_Space, Key_Backspace, Key_Down});
     Note("key {0}", QKeySequence(key).toString());
     _game.Key(key, key < Key_Escape ? QString(QChar(key)) : QString());
+}
+
+/// L puts up the loading overlay until the next change of screen, and with nowhere to go back to, for good.
+void Monkey::RaiseOverlay() {
+    Note("keys L and B");
+    _game.Key(Qt::Key_L);
+    _game.Key(Qt::Key_B);
+    if (_game.Shown("RealLoadingScreen"))
+        Restart();
 }
 
 void Monkey::Type() {

@@ -27,6 +27,7 @@ private:
     void Hold();
     void Drag();
     void PressKey();
+    void RaiseOverlay();
     void Type();
     void Wait();
     void Pause();

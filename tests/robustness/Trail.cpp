@@ -17,6 +17,7 @@ using Line = std::array<char, 240>;
 Line g_title;
 std::array<Line, 60> g_lines;
 std::size_t g_count = 0;
+std::string g_last;
 std::mutex g_mutex;
 std::array<struct sigaction, NSIG> g_formerActions;
 
@@ -72,8 +73,9 @@ Trail::~Trail() {
 
 void Trail::Note(const std::string& line) {
     const std::lock_guard lock(g_mutex);
-    Fill(g_lines[g_count++ % g_lines.size()], "  " + line);
     alarm(kHangSeconds);
+    if (std::exchange(g_last, line) != line)
+        Fill(g_lines[g_count++ % g_lines.size()], "  " + line);
 }
 
 } // namespace Testing
