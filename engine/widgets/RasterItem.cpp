@@ -139,21 +139,15 @@ void RasterItem::updatePolish() {
         _reveal = connect(Presence::Of(this), &Presence::shownChanged, this, &RasterItem::PolishIfStale);
         return;
     }
-    const auto repaint = [this] {
-        _stale = false;
-        _raster = size().isEmpty() ? Raster{} : Paint(PixelsPerUnit());
-        update();
-    };
-    if (!EnclosingScrollView(this))
-        return repaint();
-
-    // A list paints only the rows in view. Where they lie is known just before drawing, when all layouts have run.
-    _reveal = connect(window(), &QQuickWindow::beforeSynchronizing, this, [this, repaint] {
+    // Just before drawing all layouts have run: the size is final, and a list can paint only the rows in view.
+    _reveal = connect(window(), &QQuickWindow::beforeSynchronizing, this, [this] {
         if (!window() || !IsShown(this)) {
             updatePolish();
         } else if (!IsScrolledOutOfView(this)) {
             disconnect(_reveal);
-            repaint();
+            _stale = false;
+            _raster = size().isEmpty() ? Raster{} : Paint(PixelsPerUnit());
+            update();
         }
     });
     window()->update();

@@ -12,20 +12,21 @@
 namespace Testing {
 namespace {
 
+using google::protobuf::util::MessageDifferencer;
 using Standin::Message;
 
-/// Spoils replies for as long as it lives, and counts those that left the server changed and fit to be received.
+/// Spoils replies for as long as it lives, and counts those that left the server changed or empty, and fit to be received.
 class Hostility {
 public:
-    using Spoil = std::function<void(const std::string& method, Message&)>;
+    /// Tells whether it has chosen that reply.
+    using Spoil = std::function<bool(const std::string& method, Message&)>;
 
     Hostility(Standin::Server& server, Spoil spoil) : _server(server) {
         server.Rewrite([this, spoil = std::move(spoil)](const std::string& method, Message& reply) {
             constexpr std::size_t kLargestMessage = 4 << 20;
             const std::unique_ptr<Message> other(reply.New());
             other->CopyFrom(reply);
-            spoil(method, reply);
-            if (google::protobuf::util::MessageDifferencer::Equals(*other, reply))
+            if (!spoil(method, reply) || (reply.ByteSizeLong() > 0 && MessageDifferencer::Equals(*other, reply)))
                 return;
             Trail::Note("server: spoils a reply of " + method);
             if (reply.ByteSizeLong() < kLargestMessage && other->ParseFromString(reply.SerializeAsString()))
@@ -57,13 +58,14 @@ TEST_P(HostileRepliesTest, BreakNothing) {
         Mutator mutator(seed);
         const Hostility hostility(game.Server(), [&](const std::string& method, Message& reply) {
             if (method != route.method)
-                return;
+                return false;
             if (round == Empty)
                 reply.Clear();
             else if (round == Defaults)
                 Mutator::FillWithDefaults(reply);
             else
                 mutator.Mutate(reply, kPercents[(round - FirstMutated) % kPercents.size()]);
+            return true;
         });
         Trail::Note(fmt::format("round {0}", round));
         route.moves.back().make(game);
@@ -85,15 +87,17 @@ using HostileServerTest = testing::TestWithParam<int>;
 TEST_P(HostileServerTest, BreaksNothingAndLeavesNoLastingHarm) {
     const std::uint32_t seed = Seed(GetParam());
     Ordeal game(kEditions[seed % kEditions.size()], seed);
-    game.serverOptions.newPlayer = seed % 4 == 1;
+    game.serverOptions.newPlayer = game.matchOnboarding = seed % 4 == 1;
     {
         Chance chance(seed);
         Mutator mutator(seed);
         const Hostility hostility(game.Server(), [&](const std::string& method, Message& reply) {
             EXPECT_TRUE(reply.GetDescriptor()->field_count() == 0 || std::ranges::count(Routes(), method, &Route::method))
                 << method << " has no route";
-            if (method != "GuestLogin" && chance.Percent(50))
-                mutator.Mutate(reply, chance.Pick({1, 3, 10}));
+            if (method == "GuestLogin" || chance.Percent(50))
+                return false;
+            mutator.Mutate(reply, chance.Pick({1, 3, 10}));
+            return true;
         });
         Monkey monkey(game, seed);
         game.Restart();

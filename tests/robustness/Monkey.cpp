@@ -43,7 +43,7 @@ void Monkey::Act() {
         {1, &Monkey::Pause},
         {0.7, &Monkey::JumpInTime},
         {0.2, &Monkey::Resize},
-        {0.7, &Monkey::Draw},
+        {0.3, &Monkey::Draw},
         {0.05, &Monkey::RaiseOverlay},
         {0.03, &Monkey::Restart},
     });
@@ -106,7 +106,7 @@ void Monkey::TapRepeatedly() {
     if (const auto control = ChooseControl("tap repeatedly")) {
         const QPointF point = _game.PressOn(*control);
         _game.Release();
-        for (int tap = _chance.Below(3); tap >= 0; --tap) {
+        for (int tap = _chance.Percent(5) ? 20 : _chance.Below(3); tap >= 0; --tap) {
             _game.PressAt(point);
             _game.Release();
         }
@@ -160,7 +160,7 @@ void Monkey::RaiseOverlay() {
 
 void Monkey::Type() {
     const QString text = _chance.Pick<QString>({"Kim", "Owls", "e", "1", "7", "25", "0", "-3", "99999999999", " ",
-                                                "<b>{0}%1", "<sprite=9>", "نادي", "🦉🦉🦉🦉🦉🦉🦉", "user-2", "pvp",
+                                                "<b>{0}%1", "<sprite=9>", "نادي", "🦉🦉🦉🦉🦉🦉🦉", "debug", "restart",
                                                 QString(300, 'W')});
     Note("type {0}", text.left(20));
     if (_chance.Percent(70))

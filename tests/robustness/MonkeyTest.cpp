@@ -18,6 +18,8 @@ TEST_P(MonkeyTest, BreaksNothingAndCanAlwaysGetBackToSpinning) {
     const std::uint32_t seed = Seed(kShards * static_cast<int>(edition) + shard);
     Ordeal game(edition, seed);
     game.serverOptions.newPlayer = shard % 4 == 1;
+    game.matchOnboarding = shard % 2 == 1;
+    game.developerBuild = shard % 5 == 4;
     game.Server().WithWorld([freeSpins = shard % 3 == 2](Standin::World& world) {
         world.rules.mutable_events()->mutable_values()->mutable_freelivespin()->set_isenabled(freeSpins);
     });

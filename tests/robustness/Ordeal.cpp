@@ -1,5 +1,7 @@
 #include "tests/robustness/Ordeal.h"
 
+#include "engine/scene/Scenes.h"
+
 #include <QQuickWindow>
 
 namespace Testing {
@@ -25,6 +27,7 @@ Ordeal::Ordeal(Config::GameType edition, std::uint32_t seed)
     log.Allow("");
     serverOptions.seed = seed;
     serverOptions.othersAct = true;
+    Engine::Scenes::OnSceneLoaded.Subscribe(&_sceneWatch, [this] { State().isDeveloperBuild = developerBuild; });
 }
 
 Ordeal::~Ordeal() {

@@ -22,11 +22,15 @@ public:
     /// Starts the client anew, as a player does who has closed it.
     void Restart();
 
+    /// Opens the developer screen to the player.
+    bool developerBuild = false;
+
 private:
     void TestBody() override {}
 
     std::set<std::string> _ownFaults;
     Engine::Log::Listener _listener;
+    QObject _sceneWatch;
 };
 
 } // namespace Testing

@@ -16,6 +16,13 @@ Moves operator+(Moves moves, const Move& next) {
     return moves;
 }
 
+Move Together(const Moves& moves) {
+    return [=](Ordeal& game) {
+        for (const Move& move : moves)
+            move.make(game);
+    };
+}
+
 Move Write(const QString& field, const QString& text) {
     return [=](Ordeal& game) {
         game.ScrollTo(field);
@@ -41,11 +48,6 @@ void TryToStart(Ordeal& game) {
     SkipMatchOnboarding(game);
     game.Launch();
     game.FastForward(10);
-}
-
-void StartInShop(Ordeal& game) {
-    Start(game);
-    game.Tap("BottomBar/ShopButton");
 }
 
 void GrantRewards(Ordeal& game) {
@@ -85,14 +87,16 @@ void LoseMatchState(Ordeal& game) {
     GameTest::State().CurrentMatchState = nullptr;
 }
 
+void OpenDeveloperScreen(Ordeal& game) {
+    game.developerBuild = true;
+    Start(game);
+    game.Key(Qt::Key_D);
+}
+
 void OpenConsole(Ordeal& game) {
     constexpr int kTapsToOpen = 20;
     for (int tap = 1; tap < kTapsToOpen; ++tap)
         game.Tap("DebugInfo");
-}
-
-void BeInvited(Ordeal& game) {
-    game.Server().WithWorld([](World& world) { world.me.SetLevel(3); });
 }
 
 void WriteReferralCode(Ordeal& game) {
@@ -115,7 +119,7 @@ std::vector<Route> MakeRoutes() {
     const Moves stats = league + "LeagueScreen/StatsTab";
     const Moves players = hub + "PlayerRankingsTab" + "TeamTableHeader/Dropdown";
     const Moves teams = hub + "TeamRankingsTab" + "TeamTableHeader/Dropdown";
-    const Moves developer = hub + [](Ordeal& game) { game.Key(Qt::Key_D); };
+    const Moves developer{OpenDeveloperScreen};
     const auto cup = [&hub](const char* tab) {
         return hub + [tab](Ordeal& game) {
             TeamSteps::TapAndSettle(game, "BottomBar/LeagueButton");
@@ -132,12 +136,12 @@ std::vector<Route> MakeRoutes() {
         {"UpdateProfile",
          hub + "BottomBar/ProfileButton" + "ProfileEditButton" + Write("ProfileForm/Number", "7") + "ContinueButton"},
         {"ListReward", hub + GrantRewards + Pass(16)},
-        {"GetReferrals", hub + "BottomBar/ReferralsButton"},
-        {"AddReferral", Moves{BeInvited, Start} + "BottomBar/ReferralsButton" + "RedeemState/Claim" +
+        {"GetReferrals", {Together(hub + "BottomBar/ReferralsButton")}},
+        {"AddReferral", hub + "BottomBar/ReferralsButton" + "RedeemState/Claim" +
                             WriteReferralCode + "ReferralsRedeemPopup/CollectButton"},
 
-        {"GetStarterOffer", {StartInShop}},
-        {"GetTimeLimitedOffers", {StartInShop}},
+        {"GetStarterOffer", {Together(hub + "BottomBar/ShopButton")}},
+        {"GetTimeLimitedOffers", {Together(hub + "BottomBar/ShopButton")}},
         {"PurchaseIap", hub + "BottomBar/ShopButton" + "GemsTab/Tab110" + "TestPurchase/BuyButton"},
 
         {"ListTransferTeam", teamless},
@@ -158,7 +162,7 @@ std::vector<Route> MakeRoutes() {
 
         {"GetLeagueGroup", league},
         {"ListMatchByDay", league + "LeagueScreen/MatchesTab"},
-        {"GetPowerLeaderboard", stats},
+        {"GetPowerLeaderboard", {Together(stats)}},
         {"GetScoreLeaderboard", stats + Slide(0.5)},
         {"GetMvpLeaderboard", stats + Slide(0.85)},
         {"GetWorldCupGroup", cup("WorldTab")},

@@ -38,9 +38,9 @@ public:
         if (_game.IsInScene("Entry"))
             return _game.Key(Qt::Key_S);
         _controls = ReachableControls();
-        if (_game.IsInScene("Registration") && Find("/Username") && Find("/ContinueButton")) {
+        if (_game.IsInScene("Registration") && Find("/ContinueButton")) {
             _game.Type("Username", "Kim");
-            return _game.Key(Qt::Key_B);
+            return _game.Tap("ContinueButton");
         }
         if (const Control* control = Choose()) {
             Trail::Note("way back: tap " + Engine::ToStd(control->path));
