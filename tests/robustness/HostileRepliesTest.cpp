@@ -15,7 +15,8 @@ namespace {
 using google::protobuf::util::MessageDifferencer;
 using Standin::Message;
 
-/// Spoils replies for as long as it lives, and counts those that left the server changed or empty, and fit to be received.
+/// Spoils replies for as long as it lives, and counts those that left the server changed or empty, and fit to be
+/// received.
 class Hostility {
 public:
     /// Tells whether it has chosen that reply.
@@ -92,7 +93,8 @@ TEST_P(HostileServerTest, BreaksNothingAndLeavesNoLastingHarm) {
         Chance chance(seed);
         Mutator mutator(seed);
         const Hostility hostility(game.Server(), [&](const std::string& method, Message& reply) {
-            EXPECT_TRUE(reply.GetDescriptor()->field_count() == 0 || std::ranges::count(Routes(), method, &Route::method))
+            EXPECT_TRUE(reply.GetDescriptor()->field_count() == 0 ||
+                        std::ranges::count(Routes(), method, &Route::method))
                 << method << " has no route";
             if (method == "GuestLogin" || chance.Percent(50))
                 return false;

@@ -33,17 +33,17 @@ Monkey::Monkey(Ordeal& game, std::uint32_t seed) : _game(game), _chance(seed) {
 void Monkey::Act() {
     using Habit = std::pair<double, void (Monkey::*)()>;
     static constexpr auto kHabits = std::to_array<Habit>({
-        {62, &Monkey::TapControl},
-        {3, &Monkey::TapRepeatedly},
-        {8, &Monkey::TapAnywhere},
-        {3, &Monkey::Hold},
-        {5, &Monkey::Drag},
-        {4, &Monkey::PressKey},
-        {12, &Monkey::Wait},
+        {44, &Monkey::TapControl},
+        {2, &Monkey::TapRepeatedly},
+        {12, &Monkey::TapAnywhere},
+        {2, &Monkey::Hold},
+        {8, &Monkey::Drag},
+        {8, &Monkey::PressKey},
+        {22, &Monkey::Wait},
         {1, &Monkey::Pause},
         {0.7, &Monkey::JumpInTime},
         {0.2, &Monkey::Resize},
-        {0.3, &Monkey::Draw},
+        {0.2, &Monkey::Draw},
         {0.05, &Monkey::RaiseOverlay},
         {0.03, &Monkey::Restart},
     });
@@ -80,7 +80,7 @@ std::optional<Control> Monkey::ChooseControl(const char* verb) {
     for (const Control& control : controls)
         ++alike[control.path];
     const Control& chosen = _chance.PickWeighted(controls, [&](const Control& control) {
-        constexpr double kAppealOfTheBars = 0.25;
+        constexpr double kAppealOfTheBars = 0.15;
         const double appeal = control.path.contains(u"Bar/") ? kAppealOfTheBars : 1;
         return appeal / alike[control.path] / (1 + _tries.value(control.path));
     });
@@ -143,8 +143,8 @@ void Monkey::Drag() {
 
 void Monkey::PressKey() {
     using namespace Qt;
-    const Key key = _chance.Pick({Key_B, Key_B, Key_B, Key_B, Key_Escape, Key_Back, Key_D, Key_S, Key_Tab,
-                                  Key_Return, Key_Space, Key_Backspace, Key_Down});
+    const Key key = _chance.Pick(
+        {Key_B, Key_B, Key_Escape, Key_Back, Key_D, Key_S, Key_Tab, Key_Return, Key_Space, Key_Backspace, Key_Down});
     Note("key {0}", QKeySequence(key).toString());
     _game.Key(key, key < Key_Escape ? QString(QChar(key)) : QString());
 }
@@ -160,8 +160,8 @@ void Monkey::RaiseOverlay() {
 
 void Monkey::Type() {
     const QString text = _chance.Pick<QString>({"Kim", "Owls", "e", "1", "7", "25", "0", "-3", "99999999999", " ",
-                                                "<b>{0}%1", "<sprite=9>", "نادي", "🦉🦉🦉🦉🦉🦉🦉", "debug", "restart",
-                                                QString(300, 'W')});
+                                                "<b>{0}%1", "<sprite=9>", "نادي", "🦉🦉🦉🦉🦉🦉🦉",
+                                                "debug", "restart", QString(300, 'W')});
     Note("type {0}", text.left(20));
     if (_chance.Percent(70))
         _game.Key(Qt::Key_A, {}, Qt::ControlModifier);

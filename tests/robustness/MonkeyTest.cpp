@@ -1,6 +1,6 @@
+#include "tests/robustness/Monkey.h"
 #include "tests/robustness/Effort.h"
 #include "tests/robustness/Mischief.h"
-#include "tests/robustness/Monkey.h"
 #include "tests/robustness/WayBack.h"
 
 namespace Testing {

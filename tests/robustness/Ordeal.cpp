@@ -9,8 +9,8 @@ namespace {
 
 bool IsOwnFault(const std::string& line) {
     constexpr std::array kOpenings{"qrc:", "QObject", "QQuick", "QQml", "QPainter", "QImage", "QFont", "QString"};
-    constexpr std::array kPhrases{"\" below \"", " in the scene.", "is not set.", "No template",
- "unknown exception", "bad_alloc", "bad_function_call"};
+    constexpr std::array kPhrases{"\" below \"",       " in the scene.", "is not set.",      "No template",
+                                  "unknown exception", "bad_alloc",      "bad_function_call"};
     return std::ranges::any_of(kOpenings, [&](const char* opening) { return line.starts_with(opening); }) ||
            std::ranges::any_of(kPhrases, [&](const char* phrase) { return line.find(phrase) != std::string::npos; });
 }

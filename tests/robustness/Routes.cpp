@@ -137,8 +137,8 @@ std::vector<Route> MakeRoutes() {
          hub + "BottomBar/ProfileButton" + "ProfileEditButton" + Write("ProfileForm/Number", "7") + "ContinueButton"},
         {"ListReward", hub + GrantRewards + Pass(16)},
         {"GetReferrals", {Together(hub + "BottomBar/ReferralsButton")}},
-        {"AddReferral", hub + "BottomBar/ReferralsButton" + "RedeemState/Claim" +
-                            WriteReferralCode + "ReferralsRedeemPopup/CollectButton"},
+        {"AddReferral", hub + "BottomBar/ReferralsButton" + "RedeemState/Claim" + WriteReferralCode +
+                            "ReferralsRedeemPopup/CollectButton"},
 
         {"GetStarterOffer", {Together(hub + "BottomBar/ShopButton")}},
         {"GetTimeLimitedOffers", {Together(hub + "BottomBar/ShopButton")}},
@@ -146,7 +146,8 @@ std::vector<Route> MakeRoutes() {
 
         {"ListTransferTeam", teamless},
         {"SearchTeam", teamless + Write("SearchTeamField", "ar") + "SearchTeamButton"},
-        {"CreateTeam", teamless + "CreateTeamButton" + Write("TeamNameInput", "Night Owls") + "CreateTeam/Button", true},
+        {"CreateTeam", teamless + "CreateTeamButton" + Write("TeamNameInput", "Night Owls") + "CreateTeam/Button",
+         true},
         {"ChangeMinLevelForTeam", team + "EditButton" + Write("LevelInput", "12") + "EditView/SaveButton"},
         {"ChangeTeamLogo", team + "EditButton" + "EditFlagButton" + PickLogo + "LogoView/SaveButton"},
         {"ListMessages", team + "ChatTab"},
