@@ -48,6 +48,16 @@ NextMatch NextStageOf(const Group& group) {
     return StateManager::GetNextMatch(matchDays);
 }
 
+using Delivery = std::function<void(const Matches&, Proto::Match::MatchType)>;
+
+/// Delivers a day's matches unless another day has been asked for meanwhile: replies may overtake each other.
+Delivery DeliveryOfNextRequest(quint64& requests) {
+    return [&requests, request = ++requests](const Matches& matches, Proto::Match::MatchType type) {
+        if (request == requests)
+            StateManager::OnMatchesLoaded.Raise(matches, type);
+    };
+}
+
 struct KnockOutCup {
     const char* name;
     const char* errorLabel;
@@ -57,17 +67,17 @@ struct KnockOutCup {
 
 template <typename Group>
 void RenderCupDay(const KnockOutCup& cup, int day, const TeamPtr& team, ServerClient& client,
-                  Engine::Task<Group> (ServerClient::*list)(const QString&)) {
+                  Engine::Task<Group> (ServerClient::*list)(const QString&), const Delivery& deliver) {
     Log::Info("fetching {0} matches for day {1}", cup.name, day);
     const QString groupId = GroupIdOf(team, cup.groupId);
     if (groupId.isEmpty())
         return;
-    const auto render = [cup, day](const Group& group) {
+    const auto render = [cup, day, deliver](const Group& group) {
         for (const Matches& stage : StagesOf(group)) {
             if (stage.empty() || stage.front().seasonday() != day)
                 continue;
             Log::Info("Fetched {0} future matches", cup.name);
-            StateManager::OnMatchesLoaded.Raise(stage, cup.type);
+            deliver(stage, cup.type);
         }
     };
     FrameTaskRunner::RunTask((client.*list)(groupId), {}, render, FrameTaskRunner::LogError(cup.errorLabel));
@@ -110,21 +120,22 @@ void StateManager::RenderLeagueMatches(int day) {
     if (day == 0)
         day = GetUserProfile()->currentseasonday();
     Log::Info("fetching matches for day {0}", day);
-    _client->FetchDayMatchesAsync(day, [](const Proto::Match::ListMatchByDayResponse& reply) {
+    const Delivery deliver = DeliveryOfNextRequest(_internals->dayRequests);
+    _client->FetchDayMatchesAsync(day, [deliver](const Proto::Match::ListMatchByDayResponse& reply) {
         Log::Info("Fetched {0} future matches", reply.matches_size());
-        OnMatchesLoaded.Raise(ToVector(reply.matches()), Proto::Match::LEAGUE);
+        deliver(ToVector(reply.matches()), Proto::Match::LEAGUE);
     });
 }
 
 void StateManager::RenderWorldCupMatches(int day) {
     RenderCupDay({"world cup", "GetWorldCupMatches", Proto::Match::WORLD_CUP, &GetTeamResponse::currentworldcupgroupid},
-                 day, _userTeam, *_client, &ServerClient::ListWorldCupMatches);
+                 day, _userTeam, *_client, &ServerClient::ListWorldCupMatches, DeliveryOfNextRequest(_internals->dayRequests));
 }
 
 void StateManager::RenderLeagueCupMatches(int day) {
     RenderCupDay(
         {"league cup", "GetLeagueCupMatches", Proto::Match::LEAGUE_CUP, &GetTeamResponse::currentleaguecupgroupid}, day,
-        _userTeam, *_client, &ServerClient::ListLeagueCupMatches);
+        _userTeam, *_client, &ServerClient::ListLeagueCupMatches, DeliveryOfNextRequest(_internals->dayRequests));
 }
 
 void StateManager::RenderSuperCupMatches(bool onlyMine) {

@@ -43,6 +43,8 @@ struct StateManager::Internals {
     QString currentSubScreenName;
     /// The game time of the last activity.
     double timeRunning = 0;
+    /// Counts the requests for the matches of a day.
+    quint64 dayRequests = 0;
 
     // Streams
     std::shared_ptr<LiveStream<Proto::Chat::MessageRequest, Proto::Chat::ListMessagesResponse>> chatStream;

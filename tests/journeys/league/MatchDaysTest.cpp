@@ -62,6 +62,21 @@ TEST_F(MatchDaysTest, TheLeagueOpensOnTodayAndFollowsTapsAndDrags) {
     EXPECT_EQ(ContentX(), 440 - 200 * 17);
 }
 
+TEST_F(MatchDaysTest, OnlyTheDayAskedForLastIsListed) {
+    StartGame();
+    OpenLeaguePage("MatchesTab");
+    QList<int> listed;
+    QObject listener;
+    Network::StateManager::OnMatchesLoaded.Subscribe(
+        &listener, [&](const std::vector<Proto::Match::MatchMessage>& matches, Proto::Match::MatchType) {
+            listed.append(matches.at(0).seasonday());
+        });
+    for (const int day : {3, 5, 4})
+        State().RenderLeagueMatches(day);
+    Step(3);
+    EXPECT_THAT(listed, ElementsAre(4));
+}
+
 TEST_F(MatchDaysTest, ACupOpensOnItsNextRoundAndAnUndrawnRoundIsEmpty) {
     StartGame();
     OpenCompetition("WorldTab");

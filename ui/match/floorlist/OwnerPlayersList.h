@@ -1,6 +1,7 @@
 #pragma once
 
 #include "proto/Messages.h"
+#include "ui/localization/Terms.h"
 
 namespace UI::Match {
 
@@ -14,7 +15,7 @@ public:
 
     static Player DefaultPlayer() {
         Player player;
-        player.set_username("Empty");
+        player.set_username(Term("game.homeScreen.inningSubScreen.emptySlot").toStdString());
         return player;
     }
 

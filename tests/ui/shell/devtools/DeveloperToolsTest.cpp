@@ -151,6 +151,16 @@ TEST_F(DeveloperToolsTest, ADeveloperBuildOpensItsScreenOnTheTenthTap) {
     Use("ResetDebugMatches");
     EXPECT_THAT(Texts("InfoBox"), testing::Contains("Debug matches reset"));
     EXPECT_EQ(Server().RequestCount("ResetDebugMatches"), 1);
+    Tap("InfoBox/OK");
+    FastForward(1);
+
+    Use("DebugPool");
+    EXPECT_TRUE(Shown("Report"));
+    Tap("PopupLayer/CloseButton");
+
+    log.Allow("This should be very rare call");
+    Use("ResetProfileButton");
+    EXPECT_EQ(Server().RequestCount("ResetMyProfile"), 1);
 }
 
 TEST_F(DeveloperToolsTest, TheLoadingScreenOffersTheIdOfTheLastSignIn) {

@@ -37,8 +37,8 @@ TapArea {
             readonly property bool shown: Presence.shown
 
             objectName: "Glint"
-            x: 56
-            y: -10
+            x: -14
+            y: -14
             width: 72
             height: 72
             source: Theme.art("spark")
