@@ -129,7 +129,8 @@ void StateManager::RenderLeagueMatches(int day) {
 
 void StateManager::RenderWorldCupMatches(int day) {
     RenderCupDay({"world cup", "GetWorldCupMatches", Proto::Match::WORLD_CUP, &GetTeamResponse::currentworldcupgroupid},
-                 day, _userTeam, *_client, &ServerClient::ListWorldCupMatches, DeliveryOfNextRequest(_internals->dayRequests));
+                 day, _userTeam, *_client, &ServerClient::ListWorldCupMatches,
+                 DeliveryOfNextRequest(_internals->dayRequests));
 }
 
 void StateManager::RenderLeagueCupMatches(int day) {

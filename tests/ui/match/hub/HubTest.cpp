@@ -232,6 +232,23 @@ TEST_F(Hub, TheTicketShowsTheProgressAndOnlyItsButtonOpensTheOffer) {
     UI::Meta::HeaderRemote::ShowPurchasePopup = showPopup;
 }
 
+TEST_F(Hub, ABoughtPassShowsItsTickAndTheDaysLeftAndOffersNothing) {
+    Server().Rewrite([](const std::string&, Standin::Message& reply) {
+        if (auto* profile = dynamic_cast<Proto::Profile::GetMyProfileResponse*>(&reply))
+            profile->set_purchasedseasonpassseason(profile->currentseason());
+    });
+    StartGame();
+    Tap("BottomBar/HomeButton");
+    EXPECT_EQ(Text("SeasonPassTicket/Countdown"), "9 days");
+    EXPECT_TRUE(Shown("SeasonPassTicket/Button/Image"));
+    EXPECT_FALSE(Shown("SeasonPassTicket/Glint"));
+    Screenshot("hub-pass-bought");
+
+    Tap("SeasonPassTicket/Button");
+    EXPECT_TRUE(Shown("SeasonPassSubScreen"));
+    EXPECT_FALSE(Shown("BuyPopup"));
+}
+
 TEST_F(Hub, TheCommunityButtonsOpenAndCopyTheEditionsLinks) {
     StartGame();
     for (const char* button : {"Community/Group", "Community/Chat", "Community/Link"})
