@@ -145,7 +145,8 @@ QSGNode* ParticleEmitter::updatePaintNode(QSGNode* previous, UpdatePaintNodeData
     if (node != nullptr && node->Picture() != _style.picture) {
         delete std::exchange(node, nullptr);
     }
-    if (node == nullptr && !_particles.empty()) {
+    // Without a picture the particles still fly and arrive, but nothing is drawn.
+    if (node == nullptr && !_particles.empty() && !_style.picture.isEmpty()) {
         const double largest = (_style.size + _style.sizeVariation) * std::max(_style.endScale, 1.0);
         node =
             new ParticleNode(*window(), _style.picture, std::clamp(qCeil(largest), kSmallestPicture, kLargestPicture));

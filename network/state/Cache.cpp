@@ -11,6 +11,7 @@
 #include "ui/localization/LocalizationManager.h"
 #include "ui/localization/format/Numbers.h"
 #include "ui/meta/profile/PlayerProfileExtensions.h"
+#include "ui/meta/stadium/StadiumInfo.h"
 #include "ui/shell/loading/SceneLoader.h"
 #include "ui/shell/popups/PopupManager.h"
 
@@ -42,11 +43,11 @@ const App::CountryDatabase& StateManager::CountryDatabase() const {
 }
 
 const UI::Meta::StadiumFacilityTypeDatabase& StateManager::StadiumFacilityDatabase() const {
-    return _internals->stadiumFacilityDatabase;
+    return *_internals->stadiumFacilityDatabase;
 }
 
 UI::Meta::StadiumInfo& StateManager::GetStadiumInfo() {
-    return _internals->stadiumInfo;
+    return *_internals->stadiumInfo;
 }
 
 App::AudioManager* StateManager::GetAudioManager() const {

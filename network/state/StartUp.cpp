@@ -20,6 +20,8 @@
 #include "ui/localization/format/SpritesInText.h"
 #include "ui/localization/format/Times.h"
 #include "ui/match/spin/BetControls.h"
+#include "ui/meta/stadium/StadiumFacilityTypeDatabase.h"
+#include "ui/meta/stadium/StadiumInfo.h"
 #include "ui/shell/analytics/AnalyticsUtil.h"
 #include "ui/shell/loading/ProgressBar.h"
 #include "ui/shell/loading/SceneLoader.h"
@@ -52,6 +54,12 @@ void ShowNoConnection() {
 }
 
 } // namespace
+
+StateManager::Internals::Internals(StateManager& sm)
+    : stadiumFacilityDatabase(std::make_unique<UI::Meta::StadiumFacilityTypeDatabase>()),
+      stadiumInfo(std::make_unique<UI::Meta::StadiumInfo>(sm)) {}
+
+StateManager::Internals::~Internals() = default;
 
 StateManager::StateManager(QObject* parent) : Component(parent), _internals(std::make_unique<Internals>(*this)) {}
 

@@ -5,8 +5,6 @@
 #include "network/ServerClient.h"
 #include "network/StateManager.h"
 #include "network/state/Guarded.h"
-#include "ui/meta/stadium/StadiumFacilityTypeDatabase.h"
-#include "ui/meta/stadium/StadiumInfo.h"
 
 namespace Network {
 
@@ -26,11 +24,13 @@ struct PlayerIds {
 };
 
 struct StateManager::Internals {
-    explicit Internals(StateManager& sm) : stadiumInfo(sm) {}
+    explicit Internals(StateManager& sm);
+    ~Internals();
 
     App::CountryDatabase countryDatabase;
-    UI::Meta::StadiumFacilityTypeDatabase stadiumFacilityDatabase;
-    UI::Meta::StadiumInfo stadiumInfo;
+    // Held by pointer: their screens' headers stay out of this one.
+    std::unique_ptr<UI::Meta::StadiumFacilityTypeDatabase> stadiumFacilityDatabase;
+    std::unique_ptr<UI::Meta::StadiumInfo> stadiumInfo;
 
     // Loading
     Engine::RoutineHandle loading;

@@ -14,6 +14,14 @@ namespace {
 
 constexpr const char* kHost = "127.0.0.1";
 constexpr const char* kText = "text/plain; charset=utf-8";
+
+// Appends in place: GCC 12 warns of a false out-of-bounds copy in a chain of string additions.
+template <typename... Parts>
+std::string Joined(const Parts&... parts) {
+    std::string joined;
+    (joined.append(parts), ...);
+    return joined;
+}
 /// A plain file name, which cannot lead out of its folder.
 constexpr const char* kFileName = R"(([\w-]+\.\w+))";
 constexpr std::size_t kThreads = 4;
@@ -50,11 +58,11 @@ WebEndpoint::WebEndpoint(Switchboard& switchboard, const std::string& grpcTarget
         });
     };
     route(kAddressPath, kAddressFile, kText, [=](World&, const httplib::Request&) { return grpcTarget + "\n"; });
-    route(std::string(kLocalePath) + kFileName, kLocaleFile, kText, [=](World&, const httplib::Request& request) {
+    route(Joined(kLocalePath, kFileName), kLocaleFile, kText, [=](World&, const httplib::Request& request) {
         Require(!localeFolder.empty(), Code::NotFound, "There is no language folder");
         return ReadFile(localeFolder / request.matches[1].str());
     });
-    route(std::string(kLogoPath) + kFileName, kLogoFile, "application/octet-stream",
+    route(Joined(kLogoPath, kFileName), kLogoFile, "application/octet-stream",
           [](World& world, const httplib::Request& request) {
               Require(world.logos.contains(request.matches[1]), Code::NotFound, "There is no such logo");
               return world.logos.at(request.matches[1]);
@@ -86,7 +94,7 @@ WebEndpoint::~WebEndpoint() {
 }
 
 std::string WebEndpoint::Url(const char* path) const {
-    return std::string("http://") + kHost + ":" + std::to_string(_port) + path;
+    return Joined("http://", kHost, ":", std::to_string(_port), path);
 }
 
 } // namespace Standin

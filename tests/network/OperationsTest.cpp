@@ -50,7 +50,7 @@ TEST_F(OperationsTest, PatchesTheCachedProfileUntilTheNextRefresh) {
     State().ModifyLocalXp(1);
     State().ModifyLocalEnergy(5);
     State().ModifyLocalGems(5);
-    EXPECT_EQ(profile->currentexp(), '1' + std::string(20, '0'));
+    EXPECT_EQ(profile->currentexp(), "100000000000000000000");
     EXPECT_EQ(profile->energy(), energy + 5);
     EXPECT_EQ(profile->hardcurrency(), 5);
     State().ModifyLocalEnergy(INT_MAX);
