@@ -89,7 +89,8 @@ protected:
 
 TEST_F(Videos, OnlyAWatchedVideoNotifiesTheServerWithTheParametersOfItsLaunch) {
     QByteArrayList requests;
-    const ScriptedPeer server(ScriptedPeer::Answers("200 OK\r\n\r\n", [&](QByteArray path) { requests << path; }));
+    const ScriptedPeer server(
+        ScriptedPeer::Answers("200 OK\r\nContent-Length: 0\r\n\r\n", [&](QByteArray path) { requests << path; }));
     Prepare(server.Url("/reward"));
 
     Ads().ShowVideo("Abandoned");
