@@ -16,6 +16,10 @@
 #include <QScreen>
 #include <QTimer>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <dlfcn.h>
+#endif
+
 // Generated from the engine's QML_ELEMENT classes. Naming it keeps the linker from dropping it.
 void qml_register_types_Pitchhaven_Engine();
 
@@ -32,6 +36,18 @@ constexpr double kLongestFrame = 1.0 / 3;
 
 Runtime* g_current = nullptr;
 
+#if defined(__SANITIZE_ADDRESS__)
+/// Mesa unloads its software driver at exit, before the leak check, which then takes the buffers that the driver's
+/// globals still hold for leaks of an unknown module. Kept mapped, they are reachable, as they are.
+void KeepSoftwareGraphicsDriverMapped() {
+    for (const char* folder : {"/usr/lib/x86_64-linux-gnu/dri", "/usr/lib/aarch64-linux-gnu/dri", "/usr/lib64/dri"}) {
+        const std::string path = std::string(folder).append("/swrast_dri.so");
+        if (dlopen(path.c_str(), RTLD_NOW | RTLD_NODELETE) != nullptr)
+            return;
+    }
+}
+#endif
+
 } // namespace
 
 void Runtime::PrepareProcess() {
@@ -41,6 +57,9 @@ void Runtime::PrepareProcess() {
     qputenv("QT_QUICK_CONTROLS_STYLE", "Basic");
     [[maybe_unused]] const volatile auto keepRegistration = &qml_register_types_Pitchhaven_Engine;
     Log::CaptureQtMessages();
+#if defined(__SANITIZE_ADDRESS__)
+    KeepSoftwareGraphicsDriverMapped();
+#endif
 }
 
 Runtime& Runtime::Current() {
