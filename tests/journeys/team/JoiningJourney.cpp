@@ -1,3 +1,4 @@
+#include "engine/widgets/Button.h"
 #include "tests/support/NewPlayerSteps.h"
 #include "tests/support/TeamSteps.h"
 
@@ -43,6 +44,16 @@ TEST_P(JoiningJourney, SearchesIsRefusedJoinsChatsDonatesAndLeaves) {
     EXPECT_EQ(Text("TeamPanel/TeamName"), "Harbor Comets");
     EXPECT_FALSE(Shown("EditButton") || Shown("PromotionButton") || Shown("KickButton"));
     Screenshot("team-roster-player");
+
+    Tap(InRowOf(*this, "Lucia77", "Player"));
+    WaitShown("ProfileScreen/TeamInfoHolder");
+    FastForward(1);
+    EXPECT_EQ(Text("ProfileScreen/UserName"), "Lucia77");
+    EXPECT_EQ(Text("TeamInfoHolder/TeamName"), "Harbor Comets");
+    EXPECT_FALSE(Get<Engine::Button>("ProfileEditButton")->IsInteractable());
+    Screenshot("team-mate-profile");
+    TapAndSettle(*this, "ProfileScreen/BackButton");
+    EXPECT_TRUE(Shown("TeamSubScreen"));
 
     TapAndSettle(*this, "ChatTab");
     Type("ChatInput", "Hi <b>all</b>!");

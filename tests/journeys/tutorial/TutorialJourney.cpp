@@ -1,4 +1,7 @@
+#include "network/StoredKeys.h"
 #include "platform/Services.h"
+#include "platform/storage/KeyValueStore.h"
+#include "tests/support/LookSteps.h"
 #include "tests/support/NewPlayerSteps.h"
 #include "ui/match/floor/InningInfoTab.h"
 
@@ -15,11 +18,21 @@ public:
     void StartMatch() {
         StartAsNewPlayer();
         Settle();
-        Screenshot("tutorial-consent");
+        LookAt("Gdpr", "tutorial-consent");
         Tap("Gdpr/Button");
         FastForward(1);
-        Screenshot("tutorial-welcome");
+        LookAt("WelcomeScreen", "tutorial-welcome");
         Tap("WelcomeScreen/Button");
+    }
+
+    /// Takes a screenshot and, in another language than English, checks that no text of `path` is cut off.
+    void LookAt(const QString& path, const QString& shot) {
+        if (language.isEmpty()) {
+            Screenshot(shot);
+            return;
+        }
+        Screenshot(shot + "-" + language);
+        Testing::ExpectNothingElided(*this, path);
     }
 
     void Settle() {
@@ -44,19 +57,37 @@ public:
         Await(hints + "/WindowPanel");
         Await("Shoot 2");
         Settle();
-        Screenshot("tutorial-shot");
+        LookAt(hints + "/WindowPanel", "tutorial-shot");
         Tap("Shoot 2");
         Await(hints + "/ShotDone");
         FastForward(3);
         EXPECT_FALSE(Shown("HelperItems"));
-        Screenshot("tutorial-" + hints);
+        LookAt(hints + "/ShotDone", "tutorial-" + hints);
         TapAnywhere();
+    }
+
+    /// Plays the match by taps, calling `atHint` while the hint of each step waits for its tap.
+    void PlayAllSteps(const std::function<void(int step)>& atHint) {
+        for (int step = 0; step < kSteps; ++step) {
+            Await(QString("Step%1").arg(step));
+            Settle();
+            ASSERT_EQ(Played(), step) << "The tap that showed the hint has played it";
+            atHint(step);
+            TapAnywhere();
+            TapAnywhere();
+            if (step == 14)
+                ClaimLevel("2");
+            if (step == 19 || step == 27 || step == 33)
+                TakeShot(step == 27 ? "LostShotHelpers" : "FinalShotHelpers");
+        }
+        ClaimLevel("3");
     }
 
     void ClaimLevel(const QString& level) {
         Await("NewLvlPopup");
         FastForward(1);
         EXPECT_EQ(Text("LevelUpLogo/Level"), level);
+        LookAt("NewLvlPopup", "tutorial-level-" + level);
         Tap("NewLvlPopup/CloseButton");
     }
 
@@ -67,6 +98,9 @@ public:
     }
 
     int Played() const { return log.Count("Animating results for"); }
+
+    /// The language of the player's profile; empty for English.
+    QString language;
 };
 
 class TutorialJourney : public TutorialTest, public testing::WithParamInterface<Config::GameType> {
@@ -82,23 +116,13 @@ TEST_P(TutorialJourney, LeadsFromConsentThroughTheMatchAndTheRegistrationIntoThe
     const auto* floor = Engine::FindOfType<UI::Match::InningInfoTab>();
     EXPECT_FALSE(floor->myTeamIsHome);
 
-    for (int step = 0; step < kSteps; ++step) {
-        Await(QString("Step%1").arg(step));
-        Settle();
-        ASSERT_EQ(Played(), step) << "The tap that showed the hint has played it";
+    ASSERT_NO_FATAL_FAILURE(PlayAllSteps([&](int step) {
         if (totalsBefore.contains(step)) {
             EXPECT_EQ(Totals(), totalsBefore.at(step)) << step;
         }
         if (step == 0 || step == 6 || step == 25)
             Screenshot(QString("tutorial-step-%1").arg(step));
-        TapAnywhere();
-        TapAnywhere();
-        if (step == 14)
-            ClaimLevel("2");
-        if (step == 19 || step == 27 || step == 33)
-            TakeShot(step == 27 ? "LostShotHelpers" : "FinalShotHelpers");
-    }
-    ClaimLevel("3");
+    }));
     Await("FtueOver");
     FastForward(1);
     Screenshot("tutorial-over");
@@ -129,6 +153,34 @@ TEST_P(TutorialJourney, LeadsFromConsentThroughTheMatchAndTheRegistrationIntoThe
 }
 
 IN_EVERY_EDITION(TutorialJourney);
+
+class TutorialTranslation : public TutorialTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(TutorialTranslation, NoTextIsCutOff) {
+    language = GetParam();
+    serverOptions.newPlayer = true;
+    Server().WithWorld([&](Standin::World& world) { world.me.language = language.toStdString(); });
+    Prepare();
+    Platform::Prefs().SetString(Network::StoredKeys::kLanguage, language);
+    StartMatch();
+    ASSERT_NO_FATAL_FAILURE(PlayAllSteps([&](int step) {
+        const QString hint = QString("Step%1").arg(step);
+        if (step == 0 || step == 6 || step == 25)
+            LookAt(hint, QString("tutorial-step-%1").arg(step));
+        else
+            Testing::ExpectNothingElided(*this, hint);
+    }));
+    Await("FtueOver");
+    FastForward(1);
+    LookAt("FtueOver", "tutorial-over");
+
+    Tap("FtueOver/Button");
+    WaitForScene("Registration", 0.2);
+    WaitGone("LoadingScreen");
+    LookAt("ProfileForm", "tutorial-registration");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TutorialTranslation, testing::Values("German", "Arabic"));
 
 TEST_F(TutorialTest, BackQuitsAtTheConsent) {
     StartAsNewPlayer();

@@ -82,6 +82,7 @@ TEST_F(ProfileTabTest, ShowsAnotherPlayersFiguresAndTrophies) {
     EXPECT_TRUE(Shown("Gold-world-cup/Trophy") && Shown("Bronze-super-cup/Trophy"));
     EXPECT_EQ(All("ProfileScreen/TrophyCount").size(), 1);
     EXPECT_FALSE(Shown("PlayerIdButton"));
+    FastForward(1);
     Screenshot("profile-other");
     Tap("ProfileEditButton");
     EXPECT_FALSE(Shown("ProfileEditPopup"));
