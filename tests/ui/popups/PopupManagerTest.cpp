@@ -154,9 +154,12 @@ TEST_F(PopupsTest, TheVersionGateComparesWithTheStoreAndTheMinimum) {
     Tap("Mask/Download");
     EXPECT_THAT(Platform::Services::Current().browser.OpenedLinks(),
                 ElementsAre(State().GameConfigSettings().PlayStoreUrl));
+    // Its own buttons leave the locked popup open; the back key with nowhere to go back to clears every popup.
+    Tap("Mask/Download");
+    EXPECT_TRUE(Shown("UpdatePopup"));
     Key(Qt::Key_B, "b");
     Step();
-    EXPECT_NE(Engine::TryFindItem(Popups().Item(), "UpdatePopup"), nullptr);
+    EXPECT_FALSE(Popups().HasOpenPopups());
 }
 
 TEST_F(PopupsTest, TheSettingsChangeTheLanguageOfEverythingInThem) {
