@@ -6,6 +6,7 @@
 #include "ui/kit/KitAssets.h"
 #include "ui/localization/LocalizationManager.h"
 #include "ui/shell/popups/frame/DefaultPopup.h"
+#include "ui/shell/popups/rewards/MatchResult.h"
 
 namespace Testing {
 namespace {
@@ -153,9 +154,12 @@ TEST_F(PopupsTest, TheVersionGateComparesWithTheStoreAndTheMinimum) {
     Tap("Mask/Download");
     EXPECT_THAT(Platform::Services::Current().browser.OpenedLinks(),
                 ElementsAre(State().GameConfigSettings().PlayStoreUrl));
+    // Its own buttons leave the locked popup open; the back key with nowhere to go back to clears every popup.
+    Tap("Mask/Download");
+    EXPECT_TRUE(Shown("UpdatePopup"));
     Key(Qt::Key_B, "b");
     Step();
-    EXPECT_NE(Engine::TryFindItem(Popups().Item(), "UpdatePopup"), nullptr);
+    EXPECT_FALSE(Popups().HasOpenPopups());
 }
 
 TEST_F(PopupsTest, TheSettingsChangeTheLanguageOfEverythingInThem) {
@@ -175,7 +179,13 @@ TEST_F(PopupsTest, TheSettingsChangeTheLanguageOfEverythingInThem) {
     EXPECT_FALSE(Popups().HasOpenPopups());
 }
 
-class PopupLookTest : public PopupsTest, public testing::WithParamInterface<const char*> {};
+/// Every popup in each edition, once in a language that reads from the left and once in one that reads from the right.
+class PopupLookTest : public PopupsTest, public testing::WithParamInterface<std::tuple<Config::GameType, const char*>> {
+protected:
+    PopupLookTest() { edition = std::get<0>(GetParam()); }
+
+    static const char* Language() { return std::get<1>(GetParam()); }
+};
 
 TEST_P(PopupLookTest, EveryPopupOpensWithAllItsTerms) {
     using namespace Proto::Reward;
@@ -194,6 +204,21 @@ TEST_P(PopupLookTest, EveryPopupOpensWithAllItsTerms) {
         {"pass-recharge", passLevel("SP_ENERGY_RECHARGE")},
         {"victory", reward(AFTER_MATCH, Result("12", "10"))},
         {"defeat", reward(AFTER_MATCH, Result("1", "3"))},
+        {"victory-doubled",
+         [] {
+             const UI::Popup::MatchResult doubled{.homeTeamName = "Harbor Comets",
+                                                  .awayTeamName = "North Owls",
+                                                  .homeScore = 4,
+                                                  .awayScore = 2,
+                                                  .homeRegion = "BRA",
+                                                  .awayRegion = "SWE",
+                                                  .energy = kEnergy,
+                                                  .gems = kGems,
+                                                  .bricks = 40,
+                                                  .doubled = true,
+                                                  .myTeamIsHome = true};
+             Popups().CreateMatchResultPopup(doubled, std::nullopt, {});
+         }},
         {"season", reward(SEASON, {{"position", "2"}})},
         {"world-cup",
          [] { Popups().CreateSeasonRewardPopup(UI::Term("misc.popups.worldCup.advance"), 250, 40, "", WORLD_CUP); }},
@@ -214,6 +239,7 @@ TEST_P(PopupLookTest, EveryPopupOpensWithAllItsTerms) {
              FastForward(6);
          }},
         {"splash", [] { Popups().ShowTeamPlayersInfo(); }},
+        {"copy-info", [] { Popups().ShowCopyInfo(); }},
         {"create-team", [] { Popups().CreateTeamPopup(); }},
         {"other-team", [] { Popups().OtherTeamPopup("team-2", true, false); }},
         {"donate", [] { Popups().CreateDonateTeamCoinsPopup(); }},
@@ -223,7 +249,7 @@ TEST_P(PopupLookTest, EveryPopupOpensWithAllItsTerms) {
     };
     log.Allow("Info box text height");
     StartGame();
-    UI::LocalizationManager::Instance().SetLanguage(GetParam());
+    UI::LocalizationManager::Instance().SetLanguage(Language());
     UI::LocalizationManager::Instance().RenderCurrentlySetLanguage();
 
     for (const auto& [name, open] : popups) {
@@ -231,14 +257,20 @@ TEST_P(PopupLookTest, EveryPopupOpensWithAllItsTerms) {
         open();
         Wait(0.8);
         EXPECT_EQ(OpenCount(), 1);
-        Screenshot(QString("popups-%1-%2").arg(name, GetParam()));
+        Screenshot(QString("popups-%1-%2").arg(name, Language()));
         CloseAll();
         DropPendingRewards();
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, PopupLookTest, testing::Values("English", "Arabic"),
-                         [](const auto& test) { return std::string(test.param); });
+INSTANTIATE_TEST_SUITE_P(EditionsAndLanguages, PopupLookTest,
+                         testing::Combine(testing::Values(Config::GameType::Tirn, Config::GameType::Talsena,
+                                                          Config::GameType::Drovaline),
+                                          testing::Values("English", "Arabic")),
+                         [](const auto& test) {
+                             return Config::EditionName(std::get<0>(test.param)).toStdString() +
+                                    std::get<1>(test.param);
+                         });
 
 } // namespace
 } // namespace Testing

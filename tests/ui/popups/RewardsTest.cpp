@@ -3,6 +3,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "network/RewardsManager.h"
+#include "tests/support/TeamSteps.h"
 
 namespace Testing {
 namespace {
@@ -154,6 +155,21 @@ TEST_F(RewardsTest, AVideoDoublesTheMatchReward) {
     WaitGone("VictoryPopup");
     EXPECT_EQ(Claims(), 0);
     EXPECT_TRUE(Server().WithWorld([](Standin::World& world) { return world.account.pendingRewards.empty(); }));
+}
+
+TEST_F(RewardsTest, AStandingOfAPlayerWithoutATeamShowsNoFlagAndNoName) {
+    Testing::TeamSteps::BeTeamless(*this);
+    StartGame();
+    Display(SEASON, {{"position", "1"}});
+    EXPECT_TRUE(Shown("SeasonFinishedPopup/Place"));
+    EXPECT_FALSE(Shown("SeasonFinishedPopup/Flag"));
+    EXPECT_EQ(Get<Engine::Label>("SeasonFinishedPopup/Team")->Text(), "");
+    Screenshot("popups-season-without-team");
+    CloseAll();
+
+    EXPECT_THROW(Popups().CreateSeasonRewardPopup("", kEnergy, kGems, "", LEAGUE_CUP), std::invalid_argument);
+    Step();
+    EXPECT_FALSE(Popups().HasOpenPopups());
 }
 
 TEST_F(RewardsTest, TheReferralRewardStaysUntilItsClaimSucceeds) {

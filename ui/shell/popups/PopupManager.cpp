@@ -88,10 +88,8 @@ void PopupManager::ShowSplashInfoPopup(const QUrl& prefab) {
 }
 
 void PopupManager::CloseAllPopups() {
-    for (QQuickItem* popup : Item()->childItems()) {
-        if (popup != _requiredUpdate)
-            Engine::Destroy(popup);
-    }
+    for (QQuickItem* popup : Item()->childItems())
+        Engine::Destroy(popup);
 }
 
 bool PopupManager::HasOpenPopups() const {
@@ -166,8 +164,6 @@ void PopupManager::CreateUpdatePopup(bool closeable) {
         Platform::Browser().Open(StateManager::Instance().GameConfigSettings().PlayStoreUrl);
     });
     Engine::SetActive(Engine::Find(popup, "Mask/Close"), closeable);
-    if (!closeable)
-        _requiredUpdate = popup;
 }
 
 void PopupManager::CheckVersion() {

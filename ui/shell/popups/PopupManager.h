@@ -40,7 +40,7 @@ public:
     DefaultPopup* ShowGenericPopup(const QUrl& contentPrefab, const QString& titleTerm, QQuickItem** content = nullptr);
     /// Shows a notice for a second, after which it floats away.
     void ShowSplashInfoPopup(const QUrl& prefab);
-    /// All but an update popup that the player may not close.
+    /// Also an update popup that its own buttons cannot close: the back key with nowhere to go back to clears them all.
     void CloseAllPopups();
     /// Closed popups count until the end of their frame.
     bool HasOpenPopups() const;
@@ -118,7 +118,6 @@ private:
     void ShowReport(const QString& titleTerm, const QString& text);
 
     QQuickItem* _backGround = nullptr;
-    QPointer<QQuickItem> _requiredUpdate;
 };
 
 } // namespace UI::Popup

@@ -101,8 +101,12 @@ TEST_P(ShellTourTest, LeadsThroughPagesBarsTabsAndStackedPopupsToTheQuitQuestion
     Wait(0.5);
     Screenshot("shell-team");
     EXPECT_EQ(Page(), "ChatSubScreen");
+    // The key goes back a page and closes the popup above it in the same frame.
+    Visit("TopBar/SettingsButton");
     Key(Qt::Key_B);
     EXPECT_EQ(Page(), "StadiumSubScreen");
+    Step();
+    EXPECT_FALSE(UI::Popup::PopupManager::Instance().HasOpenPopups());
     Key(Qt::Key_B);
     EXPECT_EQ(Page(), "TeamSubScreen");
     AwaitNoPopups();
