@@ -7,6 +7,7 @@
 #include "ui/meta/rankings/RankingUnit.h"
 
 #include <QDirIterator>
+#include <QElapsedTimer>
 
 namespace Network {
 namespace {
@@ -94,6 +95,22 @@ TEST_F(StartUpTest, SendsNothingWithoutAToken) {
     EXPECT_THROW(client.CreateSpinSubscription({}), RpcException);
     EXPECT_THROW(client.SetAuthToken("line\nbreak"), RpcException);
     EXPECT_THAT(Server().Calls(), testing::IsEmpty());
+}
+
+TEST_F(StartUpTest, GivesUpOnACallThatIsNotAnsweredWithinTenSeconds) {
+    Prepare();
+    ServerClient client(false, Config::GameConfig::Current());
+    client.GuestLogin({}, Proto::Auth::TIRN, {});
+    Server().NeverAnswer("GetMyProfile");
+    QElapsedTimer waited;
+    waited.start();
+    try {
+        client.GetMyProfileBlocking();
+        ADD_FAILURE() << "The call was answered";
+    } catch (const RpcException& failure) {
+        EXPECT_EQ(failure.Code(), StatusCode::DeadlineExceeded);
+    }
+    EXPECT_THAT(waited.elapsed(), testing::AllOf(testing::Ge(9'900), testing::Lt(12'000)));
 }
 
 TEST_F(StartUpTest, ConfirmsAPurchaseWithTheProductOfItsStore) {
