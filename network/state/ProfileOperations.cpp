@@ -94,24 +94,25 @@ void StateManager::FinishFtue() {
 void StateManager::ResetProfile() {
     try {
         _client->ResetMyProfile();
-    } catch (const std::exception&) {
-        return Log::Error("Reset profile failed");
-    }
-    _internals->profileCheck.Stop();
-    _internals->rewardsCheck.Stop();
-    CleanStreams();
-    SetUserProfile(nullptr);
-    SetUserTeam(nullptr);
-    CurrentViewedMatch.clear();
-    CurrentViewedInning.clear();
-    CurrentViewedPlayer.clear();
-    CurrentMatchState.reset();
+        _internals->profileCheck.Stop();
+        _internals->rewardsCheck.Stop();
+        CleanStreams();
+        SetUserProfile(nullptr);
+        SetUserTeam(nullptr);
+        CurrentViewedMatch.clear();
+        CurrentViewedInning.clear();
+        CurrentViewedPlayer.clear();
+        CurrentMatchState.reset();
 
-    _isUserSignedIn = false;
-    _client->ClearAuthToken();
-    Platform::Credentials().Delete(StoredKeys::kAuthToken);
-    Platform::Prefs().DeleteKey(StoredKeys::kLanguage);
-    UI::SceneLoader::Instance().LoadEntryScene();
+        _isUserSignedIn = false;
+        _client->ClearAuthToken();
+        Platform::Credentials().Delete(StoredKeys::kAuthToken);
+        Platform::Prefs().DeleteKey(StoredKeys::kLanguage);
+        UI::SceneLoader::Instance().LoadEntryScene();
+    } catch (const std::exception& failure) {
+        Log::Error("Reset profile failed");
+        return Log::Info("{0}", failure.what());
+    }
     GameServicesSignIn();
 }
 

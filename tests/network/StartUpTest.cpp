@@ -1,4 +1,5 @@
 #include "config/GameConfig.h"
+#include "config/Product.h"
 #include "engine/async/Worker.h"
 #include "network/RpcException.h"
 #include "network/ServerClient.h"
@@ -6,6 +7,7 @@
 #include "ui/meta/rankings/RankingUnit.h"
 
 #include <QDirIterator>
+#include <QElapsedTimer>
 
 namespace Network {
 namespace {
@@ -93,6 +95,51 @@ TEST_F(StartUpTest, SendsNothingWithoutAToken) {
     EXPECT_THROW(client.CreateSpinSubscription({}), RpcException);
     EXPECT_THROW(client.SetAuthToken("line\nbreak"), RpcException);
     EXPECT_THAT(Server().Calls(), testing::IsEmpty());
+}
+
+TEST_F(StartUpTest, GivesUpOnACallThatIsNotAnsweredWithinTenSeconds) {
+    Prepare();
+    ServerClient client(false, Config::GameConfig::Current());
+    client.GuestLogin({}, Proto::Auth::TIRN, {});
+    Server().NeverAnswer("GetMyProfile");
+    QElapsedTimer waited;
+    waited.start();
+    try {
+        client.GetMyProfileBlocking();
+        ADD_FAILURE() << "The call was answered";
+    } catch (const RpcException& failure) {
+        EXPECT_EQ(failure.Code(), StatusCode::DeadlineExceeded);
+    }
+    EXPECT_THAT(waited.elapsed(), testing::AllOf(testing::Ge(9'900), testing::Lt(12'000)));
+}
+
+TEST_F(StartUpTest, ConfirmsAPurchaseWithTheProductOfItsStore) {
+    using Proto::Shop::PurchaseIapRequest;
+    Prepare();
+    ServerClient client(false, Config::GameConfig::Current());
+    client.GuestLogin({}, Proto::Auth::TIRN, {});
+    const auto confirm = [&](const char* transaction, const QString& receipt, bool isAndroid) {
+        const auto task = client.IAPPurchaseConfirm("tirn_shop_5", transaction, receipt, isAndroid);
+        EXPECT_TRUE(Eventually([&] { return task.IsCompleted(); }));
+        return task.IsSucceeded();
+    };
+
+    EXPECT_TRUE(confirm("google-1", "not json", true));
+    const PurchaseIapRequest google = LastRequest<PurchaseIapRequest>("PurchaseIap");
+    EXPECT_FALSE(google.has_appleproduct());
+    EXPECT_EQ(google.googleproduct().packagename(), Config::Product::PackageId().toStdString());
+    EXPECT_EQ(google.googleproduct().token(), "google-1");
+    EXPECT_EQ(google.producttype(), Proto::Shop::CONSUMABLE);
+
+    EXPECT_TRUE(confirm("apple-1", R"({"Store": "AppleAppStore", "Payload": "receipt-data"})", false));
+    const PurchaseIapRequest apple = LastRequest<PurchaseIapRequest>("PurchaseIap");
+    EXPECT_FALSE(apple.has_googleproduct());
+    EXPECT_EQ(apple.appleproduct().receiptdata(), "receipt-data");
+    EXPECT_EQ(apple.appleproduct().transactionid(), "apple-1");
+
+    EXPECT_FALSE(confirm("apple-2", "not json", false));
+    EXPECT_EQ(Server().RequestCount("PurchaseIap"), 2);
+    EXPECT_EQ(log.Count("receipt-data") + log.Count("apple-1"), 0);
 }
 
 TEST_F(StartUpTest, GetsIntoTheGameOnceAServerThatWasDownComesUp) {
