@@ -41,6 +41,7 @@ void LogoUpload::Finish(bool) {
 
 void LogoUpload::Report(bool) {
     _pump.End(_context);
+    _reply.DiscardUnknownFields();
     if (const std::exception_ptr failure = CallPump::FailureOf(_status, _context))
         _result.SetError(failure);
     else

@@ -14,6 +14,7 @@ constexpr auto kCards = std::to_array<const char*>(
 constexpr const char* kMixed = "Mixed";
 constexpr int kMostGloves = 3;
 constexpr int kGiftCandidates = 3;
+constexpr int kBotCandidateChance = 15;
 constexpr int kScoringChance = 65;
 
 /// The rules of a triple or the jackpot, else those of mixed cards.
@@ -76,17 +77,28 @@ void Shoot(Proto::Match::SpinShot& shot, World& world, const Team& opponents, bo
     shot.set_bot(keeper.bot);
 }
 
-void OfferGift(Proto::Match::SpinGift& gift, World& world, int bet) {
-    std::vector<const Player*> strangers;
+/// Three players in teams, now and then a bot among them, but never only bots.
+std::array<const Player*, kGiftCandidates> GiftCandidates(World& world) {
+    std::vector<const Player*> people;
+    std::vector<const Player*> bots;
     for (const Player& player : world.players) {
-        if (&player != &world.me && player.team && !player.bot)
-            strangers.push_back(&player);
+        if (&player != &world.me && player.team)
+            (player.bot ? bots : people).push_back(&player);
     }
+    std::array<const Player*, kGiftCandidates> candidates{};
+    const int surePerson = world.dice.Between(0, kGiftCandidates - 1);
+    for (int card = 0; card < kGiftCandidates; ++card) {
+        auto& pool = card != surePerson && !bots.empty() && world.dice.Percent(kBotCandidateChance) ? bots : people;
+        candidates.at(card) = world.dice.Pick(pool);
+        std::erase(pool, candidates.at(card));
+    }
+    return candidates;
+}
+
+void OfferGift(Proto::Match::SpinGift& gift, World& world, int bet) {
     const auto& rules = world.rules.gifts();
     const std::array constants{rules.energyconstant(), rules.powerconstant(), rules.expconstant()};
-    for (int card = 0; card < kGiftCandidates; ++card) {
-        const Player& player = *world.dice.Pick(strangers);
-        std::erase(strangers, &player);
+    for (const Player* const player : GiftCandidates(world)) {
         const int kind = world.dice.Between(0, static_cast<int>(constants.size()) - 1);
         const bool boosted = world.dice.Percent(rules.chancetoboost());
         auto& candidate = *gift.add_players();
@@ -94,12 +106,13 @@ void OfferGift(Proto::Match::SpinGift& gift, World& world, int bet) {
         candidate.set_type(
             static_cast<Proto::Gift::GiftType>((boosted ? Proto::Gift::BOOST_ENERGY : Proto::Gift::ENERGY) + kind));
         candidate.set_value(static_cast<int>(constants.at(kind)) * bet * (boosted ? 2 : 1));
-        candidate.set_userid(player.id);
-        candidate.set_username(player.name);
-        candidate.set_level(player.level);
-        candidate.set_country(player.country);
-        candidate.set_teamname(player.team->name);
-        candidate.set_logourl(player.team->logoUrl);
+        candidate.set_userid(player->id);
+        candidate.set_username(player->name);
+        candidate.set_bot(player->bot);
+        candidate.set_level(player->level);
+        candidate.set_country(player->country);
+        candidate.set_teamname(player->team->name);
+        candidate.set_logourl(player->team->logoUrl);
     }
     world.account.giftCandidates.assign(gift.players().begin(), gift.players().end());
 }

@@ -274,5 +274,22 @@ TEST_F(OperationsTest, SavesNeitherAnInvalidProfileNorAnotherPlayers) {
     EXPECT_EQ(Server().RequestCount("UpdateProfile"), 0);
 }
 
+TEST_F(OperationsTest, DropsTheFieldsThatItsSchemaDoesNotDeclare) {
+    constexpr int kUndeclared = 999;
+    Server().Rewrite([](const std::string& /*method*/, Standin::Message& reply) {
+        reply.GetReflection()->MutableUnknownFields(&reply)->AddVarint(kUndeclared, 1);
+    });
+    RefreshProfile();
+    ViewTheLiveFloor();
+    Server().Rewrite({});
+
+    const auto undeclared = [](const google::protobuf::Message& message) {
+        return message.GetReflection()->GetUnknownFields(message).field_count();
+    };
+    EXPECT_EQ(undeclared(*State().GetUserProfile()), 0);
+    EXPECT_FALSE(State().GetUserProfile()->userid().empty());
+    EXPECT_EQ(undeclared(*State().CurrentMatchState), 0);
+}
+
 } // namespace
 } // namespace Network

@@ -178,6 +178,27 @@ TEST(WorldTest, GiftsAndReferralsArePaidOnce) {
     EXPECT_EQ(world.account.gems, before.gems + 50 + 100);
 }
 
+TEST(WorldTest, AGiftTripleOffersThreePlayersNeverOnlyBots) {
+    World world({}, kNoon);
+    world.account.energy = 1'000;
+    std::set<bool> botsSeen;
+    for (int spin = 0; spin < 60; ++spin) {
+        world.scriptedSpins.push_back({"Gift_Gift_Gift"});
+        const auto offered = Ask(world, Calls::Spin, Bet(world, 1)).gift().players();
+        ASSERT_EQ(offered.size(), 3);
+        std::set<std::string> receivers;
+        for (const auto& candidate : offered) {
+            receivers.insert(candidate.userid());
+            EXPECT_EQ(candidate.bot(), world.PlayerById(candidate.userid()).bot);
+            botsSeen.insert(candidate.bot());
+        }
+        EXPECT_EQ(receivers.size(), 3U);
+        EXPECT_FALSE(receivers.contains(world.me.id));
+        EXPECT_TRUE(std::ranges::any_of(offered, [](const auto& candidate) { return !candidate.bot(); }));
+    }
+    EXPECT_EQ(botsSeen, (std::set<bool>{false, true}));
+}
+
 TEST(WorldTest, AConstructionEndsWithTimeOrForCoins) {
     World world({}, kNoon);
     const auto staff = [&] { return OwnTeam(world).stadiumfacilities(Proto::Settings::STAFF - 1); };

@@ -162,13 +162,17 @@ TEST_P(EditionMinigamesTest, BothMinigamesArePlayedThrough) {
     Spin("Gift_Gift_Gift");
     Wait(1.7);
     Screenshot("spin-gift");
-    const auto receiver = Server().WithWorld([](Standin::World& world) { return world.account.giftCandidates.at(1); });
-    EXPECT_EQ(Text("Card 2/PlayerName").toStdString(), receiver.username());
-    Tap("Card 2");
+    // A bot may be among the candidates, and choosing one sends nothing.
+    const auto candidates = Server().WithWorld([](Standin::World& world) { return world.account.giftCandidates; });
+    const auto receiver = std::ranges::find(candidates, false, &Proto::Match::GiftedPlayer::bot);
+    ASSERT_NE(receiver, candidates.end());
+    const QString card = "Card " + QString::number(receiver - candidates.begin() + 1);
+    EXPECT_EQ(Text(card + "/PlayerName").toStdString(), receiver->username());
+    Tap(card);
     Finish();
     const auto choices = Server().Requests<Proto::Gift::ChooseReceiverRequest>("ChooseReceiver");
     ASSERT_EQ(choices.size(), 1u);
-    EXPECT_EQ(choices[0].giftid(), receiver.giftid());
+    EXPECT_EQ(choices[0].giftid(), receiver->giftid());
 }
 
 IN_EVERY_EDITION(EditionMinigamesTest);
