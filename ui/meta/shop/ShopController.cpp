@@ -271,12 +271,15 @@ void ShopController::ModifyLocalForGemPack() {
 }
 
 void ShopController::ForgetUnconfirmed(const QString& id) {
+    const auto& gemPacks = ShopSettings().paymentpacks();
+    const bool isStarterBundle = id.contains(ProductButton::StarterBundleProductPrefix);
     if (id == _lastGemsPack)
         _lastGemsPack.clear();
-    if (id.contains(ProductButton::StarterBundleProductPrefix))
+    if (isStarterBundle)
         _starterBundleDue = false;
-    // The goods may have been shown already.
-    StateManager::Instance().FetchUserAsync();
+    // Their goods may have been shown already.
+    if (isStarterBundle || FindPack(gemPacks, id) != gemPacks.end())
+        StateManager::Instance().FetchUserAsync();
 }
 
 bool ShopController::IsProfileAsBeforePurchase() const {
