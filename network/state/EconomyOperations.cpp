@@ -106,9 +106,12 @@ void StateManager::ConfirmIAPPurchase(const QString& productId, const QString& r
         IAPManager->FinishPurchase(transactionId);
         MyIAPManager::SetPendingPurchase(false);
     };
-    FrameTaskRunner::RunTask(
-        _client->IAPPurchaseConfirm(productId, transactionId, receipt, true), {}, onConfirmed,
-        FrameTaskRunner::LogError("IAPPurchaseConfirm", [] { MyIAPManager::SetPendingPurchase(false); }));
+    const auto onFailed = [productId] {
+        MyIAPManager::SetPendingPurchase(false);
+        MyIAPManager::OnPurchaseUnconfirmed.Raise(productId);
+    };
+    FrameTaskRunner::RunTask(_client->IAPPurchaseConfirm(productId, transactionId, receipt, true), {}, onConfirmed,
+                             FrameTaskRunner::LogError("IAPPurchaseConfirm", onFailed));
 }
 
 } // namespace Network

@@ -80,17 +80,37 @@ TEST_F(ShopPurchases, ALateConfirmationIsPreviewedHalfwayAndAnEarlyOneIsNotAdded
     }
 }
 
-TEST_F(ShopPurchases, AFailedConfirmationIsNotPreviewedAgainByAVideoAndIsCreditedOnceAfterTheNextStart) {
+TEST_F(ShopPurchases, AFailedConfirmationShowsNoGoodsAndIsCreditedOnceAfterTheNextStart) {
     log.Expect("IAPPurchaseConfirm error");
+    const struct {
+        const char* offer;
+        Wallet goods;
+        bool late;
+    } purchases[] = {{"Tab50", {0, 250}, false},
+                     {"StarterBundleOffer", {200, 150}, true},
+                     {"StarterBundleOffer", {600, 500}, false}};
     StartGame();
     const Wallet start = OnServer();
     OpenShop();
-    Server().Fail("PurchaseIap", Standin::Code::Unavailable);
-    Pay("Tab50");
-    FinishEffect();
-    State().FetchUserAsync();
-    Step(5);
-    ExpectWallet(start);
+
+    Wallet owed;
+    for (const auto& [offer, goods, late] : purchases) {
+        SCOPED_TRACE(testing::Message() << offer << (late ? ", late" : ", early"));
+        if (late) {
+            Server().NeverAnswer("PurchaseIap");
+            Pay(offer);
+            FastForward(2);
+            EXPECT_EQ(OnTopBar(), start + goods) << "shown halfway";
+            Server().Fail("PurchaseIap", Standin::Code::Unavailable);
+        } else {
+            Server().Fail("PurchaseIap", Standin::Code::Unavailable);
+            Pay(offer);
+        }
+        WaitUntil([] { return !MyIAPManager::PendingPurchase(); });
+        FinishEffect();
+        ExpectWallet(start);
+        owed = owed + goods;
+    }
 
     Engine::FindOfType<UI::Meta::ShopEffect>()->AnimateShopGem();
     FinishEffect();
@@ -99,7 +119,7 @@ TEST_F(ShopPurchases, AFailedConfirmationIsNotPreviewedAgainByAVideoAndIsCredite
     for (int restart = 0; restart < 2; ++restart) {
         StartGame();
         FinishEffect();
-        ExpectWallet(start + Wallet{0, 250});
+        ExpectWallet(start + owed);
     }
 }
 

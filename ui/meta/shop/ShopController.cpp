@@ -84,6 +84,7 @@ void ShopController::Created() {
     ScreenSwitcher::OnScreenShow.Subscribe(this, &ShopController::renderRoutine);
     ShopEffect::OnMidStarterPackAnim.Subscribe(this, &ShopController::ModifyLocalForStarterPack);
     ShopEffect::OnMidGemPackAnim.Subscribe(this, &ShopController::ModifyLocalForGemPack);
+    MyIAPManager::OnPurchaseUnconfirmed.Subscribe(this, &ShopController::ForgetUnconfirmed);
 
     _content = Find("Scroll View/Viewport/Content");
     _starterBundleButton = Engine::Find<ProductButton>(_content, "StarterBundleOffer");
@@ -226,6 +227,7 @@ void ShopController::Purchase(const QString& product) {
 void ShopController::MyIAPManager_OnPurchaseComplete(const QString& id) {
     if (id.contains(ProductButton::StarterBundleProductPrefix)) {
         RecordStarterBundle(id);
+        _starterBundleDue = true;
         renderPacks(true);
         _shopEffect->AnimateShopStarterBundle();
     } else if (id.contains(ProductButton::SeasonBundleProductPrefix)) {
@@ -253,7 +255,7 @@ void ShopController::CelebrateDailyOffer(const QString& id) {
 }
 
 void ShopController::ModifyLocalForStarterPack() {
-    if (!_lastStarterBundle || !IsProfileAsBeforePurchase())
+    if (!std::exchange(_starterBundleDue, false) || !_lastStarterBundle || !IsProfileAsBeforePurchase())
         return;
     AddLocalGems(_lastStarterBundle->reward().hardcurrency());
     StateManager::Instance().ModifyLocalEnergy(_lastStarterBundle->reward().energy());
@@ -266,6 +268,18 @@ void ShopController::ModifyLocalForGemPack() {
     const auto pack = FindPack(packs, id);
     if (!id.isEmpty() && pack != packs.end() && IsProfileAsBeforePurchase())
         AddLocalGems(pack->reward().hardcurrency());
+}
+
+void ShopController::ForgetUnconfirmed(const QString& id) {
+    const auto& gemPacks = ShopSettings().paymentpacks();
+    const bool isStarterBundle = id.contains(ProductButton::StarterBundleProductPrefix);
+    if (id == _lastGemsPack)
+        _lastGemsPack.clear();
+    if (isStarterBundle)
+        _starterBundleDue = false;
+    // Their goods may have been shown already.
+    if (isStarterBundle || FindPack(gemPacks, id) != gemPacks.end())
+        StateManager::Instance().FetchUserAsync();
 }
 
 bool ShopController::IsProfileAsBeforePurchase() const {

@@ -73,6 +73,8 @@ private:
     void ModifyLocalForStarterPack();
     void ModifyLocalForGemPack();
     bool IsProfileAsBeforePurchase() const;
+    /// Takes back what the shop has shown of a purchase that the server has not credited.
+    void ForgetUnconfirmed(const QString& id);
 
     QString PrefsStarterBundle;
     QQuickItem* _content = nullptr;
@@ -82,6 +84,8 @@ private:
 
     std::optional<Proto::Settings::StarterOffer> _lastStarterBundle;
     bool _starterBundlesSoldOut = false;
+    /// A starter bundle has been paid for and its effect has not reached its middle yet.
+    bool _starterBundleDue = false;
     /// The gem pack whose effect has not reached its middle yet.
     QString _lastGemsPack;
     ResourceManager _resourceManager;
