@@ -66,7 +66,9 @@ private:
 /// Wraps a callback so that it does nothing once `owner` is gone. For callbacks that may outlive a screen.
 template <class Callback>
 auto Bind(const QObject* owner, Callback callback) {
-    return [alive = QPointer<const QObject>(owner), callback = std::move(callback)](auto&&... args) {
+    // Constrained, so that asking whether the result can be called with some arguments has an honest answer.
+    return [ alive = QPointer<const QObject>(owner), callback = std::move(callback) ](auto&&... args) requires(
+        std::is_invocable_v<const Callback&, decltype(args)...> || std::is_invocable_v<const Callback&>) {
         if (!alive)
             return;
         if constexpr (std::is_invocable_v<const Callback&, decltype(args)...>)

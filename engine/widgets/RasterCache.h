@@ -18,7 +18,7 @@ auto PaintedOnce(Paint paint, const Look&... look) {
     (stream << ... << look);
     if (const Raster* known = painted[key])
         return *known;
-    const Raster raster = paint();
+    Raster raster = paint();
     if (!raster.image.isNull())
         painted.insert(key, new Raster(raster), raster.image.sizeInBytes() + key.size());
     return raster;

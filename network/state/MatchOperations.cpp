@@ -88,7 +88,7 @@ std::shared_ptr<const Group> KeptOrFetched(Guarded<KeptGroup<Group>>& last, bool
                                            ServerClient& client, Group (ServerClient::*fetch)(const QString&)) {
     if (const KeptGroup<Group> kept = last.Get(); withoutRequest && kept.group && kept.id == id)
         return kept.group;
-    const auto group = std::make_shared<const Group>((client.*fetch)(id));
+    auto group = std::make_shared<const Group>((client.*fetch)(id));
     last.Set({id, group});
     return group;
 }

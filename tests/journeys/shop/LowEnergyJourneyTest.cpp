@@ -65,7 +65,9 @@ TEST_F(LowEnergy, OffersTheDearestPackThatThePresentGemsReach) {
     EditShop([](auto& shop) { shop.mutable_energypacks()->RemoveLast(); });
     StartWithoutEnergy();
 
-    for (const auto& [gems, energy] : {std::pair{0, "50"}, {99, "50"}, {100, "140"}, {599, "380"}, {9000, "1000"}}) {
+    for (const auto& [presentGems, energy] :
+         {std::pair{0, "50"}, {99, "50"}, {100, "140"}, {599, "380"}, {9000, "1000"}}) {
+        const int gems = presentGems;
         Server().WithWorld([gems](Standin::World& world) { world.account.gems = gems; });
         State().FetchUserAsync();
         WaitUntil([gems] { return State().GetUserProfile()->hardcurrency() == gems; });

@@ -111,7 +111,7 @@ QUrl EmojiPicker::GetEmojiSprite(const QString& emojiId, Engine::Picture* slot) 
     const auto* emoji = FindEmoji(emojiId);
     if (!emoji)
         return {};
-    const QUrl picture = PictureOf(*emoji);
+    QUrl picture = PictureOf(*emoji);
     if (!emoji->isAnimated) {
         StopFlare();
         slot->SetAlpha(1);

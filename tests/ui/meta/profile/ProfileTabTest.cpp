@@ -5,7 +5,6 @@
 namespace {
 
 using Proto::Profile::GetOtherProfileResponse;
-using Standin::World;
 
 class ProfileTabTest : public Testing::GameTest {
 public:

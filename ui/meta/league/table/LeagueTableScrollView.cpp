@@ -19,7 +19,7 @@ void LeagueTableScrollView::Render() {
     const auto& state = Network::StateManager::Instance();
     const int advancingPlaces = state.GetGameSettings().oneleague().worldcup();
     int position = 0;
-    for (const auto& team : _TeamToRender.table()) {
+    for (const auto& team : _teamToRender.table()) {
         auto* row = Engine::Instantiate<TableLeague>(_topPlacesTemplate, content);
         row->Position = ++position;
         row->Advancing = position <= advancingPlaces;

@@ -12,12 +12,12 @@ class LeagueTableScrollView : public Engine::Component {
     Q_PROPERTY(QQmlComponent* topPlacesTemplate MEMBER _topPlacesTemplate)
 
 public:
-    void setTeamToRender(const Proto::League::GetLeagueGroupResponse& group) { _TeamToRender = group; }
+    void setTeamToRender(const Proto::League::GetLeagueGroupResponse& group) { _teamToRender = group; }
     void Render();
 
 private:
     QQmlComponent* _topPlacesTemplate = nullptr;
-    Proto::League::GetLeagueGroupResponse _TeamToRender;
+    Proto::League::GetLeagueGroupResponse _teamToRender;
 };
 
 } // namespace UI::Meta
