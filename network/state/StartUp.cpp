@@ -45,8 +45,11 @@ void ShowProgress(int percent) {
         bar->SetProgress(percent);
 }
 
+/// Only the entry scene's loading screen has these labels: a loading that outlives it, when a key or a failure has
+/// changed the scene meanwhile, has nowhere to say anything.
 void ShowOnLoadingScreen(const QString& label, const QString& text) {
-    Engine::Find<Engine::Label>(Engine::FindByName("LoadingScreen"), label)->SetText(text);
+    if (auto* shown = Engine::TryFind<Engine::Label>(Engine::FindByName("LoadingScreen"), label))
+        shown->SetText(text);
 }
 
 void ShowNoConnection() {
