@@ -46,7 +46,7 @@ QString ServerClient::FetchProdUrl(const QString& addressFileUrl) {
     // A captive portal answers with a page, and the library would take a scheme such as "unix:/…" at its word.
     static const QRegularExpression kHostAndPort(R"(^([\w.-]+|\[[0-9a-fA-F:.]+\])(:\d{1,5})?$)");
     try {
-        const QString target = QString::fromUtf8(Platform::Http().Get(addressFileUrl)).trimmed();
+        QString target = QString::fromUtf8(Platform::Http().Get(addressFileUrl)).trimmed();
         if (!kHostAndPort.match(target).hasMatch())
             throw Platform::NetworkError("The address file holds no host and port");
         return target;

@@ -99,8 +99,9 @@ TEST_F(SeasonPass, TheTrackSkipsFaultyStepsAndFollowsThePoints) {
         }
     });
     StartGame();
-    for (const auto& [points, level, progress, fill] :
+    for (const auto& [questPoints, level, progress, fill] :
          {std::tuple{50, "1", "50 / 100", 0.0}, {240, "2", "240 / 250", 140.0 / 150}, {500, "MAX", "500", 1.0}}) {
+        const int points = questPoints;
         Server().WithWorld([points](World& world) { world.account.questPoints = points; });
         OpenPass();
         EXPECT_EQ(Text("Head/Level"), level);

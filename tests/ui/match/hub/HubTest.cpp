@@ -69,7 +69,7 @@ protected:
 };
 
 TEST_F(Hub, TilesShowTheirMatchesStateAndOnlyOpenMatchesOfferFreeSpins) {
-    using enum TileState;
+    using enum UI::Match::MatchButtonRemote::State;
     EnableFreeSpins(kDay);
     StartGame();
     MatchMessage evaluated = Match(FINISHED, 1, 0);
@@ -108,7 +108,7 @@ TEST_F(Hub, TilesShowTheirMatchesStateAndOnlyOpenMatchesOfferFreeSpins) {
 }
 
 TEST_F(Hub, TheCallToPlayGoesToTheNextMatchOrInACompetitionToEveryOwnOne) {
-    using enum TileState;
+    using enum UI::Match::MatchButtonRemote::State;
     StartGame();
     EXPECT_THAT(States({Match(READY), Match(READY)}), ElementsAre(Play, NotStarted));
     EXPECT_THAT(States({Match(LIVE), Match(READY)}), ElementsAre(InProgress, NotStarted));
