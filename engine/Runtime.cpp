@@ -16,6 +16,14 @@
 #include <QScreen>
 #include <QTimer>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <dlfcn.h>
+#include <link.h>
+
+#include <string>
+#include <vector>
+#endif
+
 // Generated from the engine's QML_ELEMENT classes. Naming it keeps the linker from dropping it.
 void qml_register_types_Pitchhaven_Engine();
 
@@ -31,6 +39,23 @@ constexpr std::chrono::milliseconds kFrameInterval(16);
 constexpr double kLongestFrame = 1.0 / 3;
 
 Runtime* g_current = nullptr;
+
+#if defined(__SANITIZE_ADDRESS__)
+/// The leak check runs at exit, after the graphics driver has been unloaded, and could then neither name the driver's
+/// own leaks nor set them aside. Pinning every library that is loaded once the window stands keeps them all named.
+void KeepLoadedLibraries() {
+    std::vector<std::string> names;
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, size_t, void* found) {
+            if (library->dlpi_name && *library->dlpi_name)
+                static_cast<std::vector<std::string>*>(found)->emplace_back(library->dlpi_name);
+            return 0;
+        },
+        &names);
+    for (const std::string& name : names)
+        dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+}
+#endif
 
 } // namespace
 
@@ -56,6 +81,9 @@ Runtime::Runtime()
       _sceneLayer(new QQuickItem(_canvas)),
       _persistentLayer(new QQuickItem(_canvas)) {
     g_current = this;
+#if defined(__SANITIZE_ADDRESS__)
+    KeepLoadedLibraries();
+#endif
     GameClock::_time = GameClock::_deltaTime = 0;
     _animationClock = std::make_unique<AnimationClock>();
     _qml->addImportPath("qrc:/qml");
