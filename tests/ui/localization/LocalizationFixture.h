@@ -41,8 +41,14 @@ protected:
     std::atomic<int> downloads = 0;
 
 private:
+    /// Waits for the request without blocking the server, which a connection that never asks would hold up.
     void Serve(QTcpSocket& socket, const Files& files) {
-        socket.waitForReadyRead();
+        QObject::connect(
+            &socket, &QTcpSocket::readyRead, &socket, [this, &socket, files] { Answer(socket, files); },
+            Qt::SingleShotConnection);
+    }
+
+    void Answer(QTcpSocket& socket, const Files& files) {
         const QString name = socket.readLine().split(' ').value(1).mid(1);
         ++downloads;
         QFile packed(":/Locale/Tirn/" + name);
