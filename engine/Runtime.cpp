@@ -18,6 +18,10 @@
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <dlfcn.h>
+#include <link.h>
+
+#include <string>
+#include <vector>
 #endif
 
 // Generated from the engine's QML_ELEMENT classes. Naming it keeps the linker from dropping it.
@@ -37,14 +41,19 @@ constexpr double kLongestFrame = 1.0 / 3;
 Runtime* g_current = nullptr;
 
 #if defined(__SANITIZE_ADDRESS__)
-/// Mesa unloads its software driver at exit, before the leak check, which then takes the buffers that the driver's
-/// globals still hold for leaks of an unknown module. Kept mapped, they are reachable, as they are.
-void KeepSoftwareGraphicsDriverMapped() {
-    for (const char* folder : {"/usr/lib/x86_64-linux-gnu/dri", "/usr/lib/aarch64-linux-gnu/dri", "/usr/lib64/dri"}) {
-        const std::string path = std::string(folder).append("/swrast_dri.so");
-        if (dlopen(path.c_str(), RTLD_NOW | RTLD_NODELETE) != nullptr)
-            return;
-    }
+/// The leak check runs at exit, after the graphics driver has been unloaded, and could then neither name the driver's
+/// own leaks nor set them aside. Pinning every library that is loaded once the window stands keeps them all named.
+void KeepLoadedLibraries() {
+    std::vector<std::string> names;
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, size_t, void* found) {
+            if (library->dlpi_name && *library->dlpi_name)
+                static_cast<std::vector<std::string>*>(found)->emplace_back(library->dlpi_name);
+            return 0;
+        },
+        &names);
+    for (const std::string& name : names)
+        dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
 }
 #endif
 
@@ -57,9 +66,6 @@ void Runtime::PrepareProcess() {
     qputenv("QT_QUICK_CONTROLS_STYLE", "Basic");
     [[maybe_unused]] const volatile auto keepRegistration = &qml_register_types_Pitchhaven_Engine;
     Log::CaptureQtMessages();
-#if defined(__SANITIZE_ADDRESS__)
-    KeepSoftwareGraphicsDriverMapped();
-#endif
 }
 
 Runtime& Runtime::Current() {
@@ -75,6 +81,9 @@ Runtime::Runtime()
       _sceneLayer(new QQuickItem(_canvas)),
       _persistentLayer(new QQuickItem(_canvas)) {
     g_current = this;
+#if defined(__SANITIZE_ADDRESS__)
+    KeepLoadedLibraries();
+#endif
     GameClock::_time = GameClock::_deltaTime = 0;
     _animationClock = std::make_unique<AnimationClock>();
     _qml->addImportPath("qrc:/qml");

@@ -2,6 +2,7 @@
 
 #include "engine/particles/ParticleNode.h"
 #include "engine/scene/Presence.h"
+#include "engine/time/GameClock.h"
 
 #include <QAbstractAnimation>
 #include <QtMath>
@@ -18,7 +19,8 @@ constexpr int kMaxParticles = 600;
 constexpr int kSmallestPicture = 16;
 constexpr int kLargestPicture = 256;
 
-/// Reports the time that passes for animations, which is game time.
+/// Called in each frame while it runs, with the game time that has passed since the last call. The time is read from
+/// the game clock itself: Qt's animation timer may count real time into the first frame after its driver restarts.
 class Ticker final : public QAbstractAnimation {
 public:
     Ticker(QObject* parent, std::function<void(double)> onTick)
@@ -27,15 +29,22 @@ public:
     int duration() const override { return -1; }
 
 private:
-    void updateCurrentTime(int milliseconds) override {
-        const int passed = milliseconds - std::exchange(_previous, milliseconds);
+    void updateState(State newState, State /*oldState*/) override {
+        if (newState == Running) {
+            _previous = GameClock::Time();
+        }
+    }
+
+    void updateCurrentTime(int /*milliseconds*/) override {
+        const double now = GameClock::Time();
+        const double passed = now - std::exchange(_previous, now);
         if (passed > 0) {
-            _onTick(passed / 1000.0);
+            _onTick(passed);
         }
     }
 
     std::function<void(double)> _onTick;
-    int _previous = 0;
+    double _previous = 0;
 };
 
 /// Decoration has its own chance, so that it never shifts the draws of the game's random source.

@@ -29,6 +29,9 @@ public:
 
     /// Puts the component on the per-frame lists, or takes it off, according to its state.
     void Schedule(Component* component);
+    /// How many components the next frame will call: those that are yet to start or that asked for a call.
+    std::size_t Scheduled() const { return _firstFrame.size() + _everyFrame.size() + _afterFrame.size(); }
+
     void RunFirstFrames();
     void RunEveryFrame();
     void RunAfterFrame();

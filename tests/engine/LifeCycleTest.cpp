@@ -1,5 +1,6 @@
 #include "engine/scene/Presence.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/World.h"
 #include "tests/engine/Probe.h"
 #include "tests/support/driver/Driver.h"
 
@@ -65,6 +66,27 @@ TEST_F(LifeCycle, AnObjectGetsNoFrameCallInTheFrameThatMadeIt) {
     EXPECT_THAT(Probe::TakeDiary(), IsEmpty());
     Step();
     EXPECT_THAT(Probe::TakeDiary(), ElementsAre("late.first", "late.after"));
+}
+
+TEST_F(LifeCycle, AFrameVisitsNoObjectThatIsHiddenOrAsksForNoCall) {
+    constexpr int kRows = 1000;
+    QQuickItem* root = Load(QString(R"(import Probes
+        Item { Repeater { model: %1; Item { Probe {} } }
+            Item { objectName: "hidden"; visible: false; Repeater { model: %1; Item { Probe {} } } } })")
+                                .arg(kRows));
+    for (Probe* probe : FindAllInChildren<Probe>(Find(root, "hidden")))
+        probe->WantEveryFrame();
+    Step();
+    Probe::TakeDiary();
+
+    Step(3);
+    EXPECT_THAT(Probe::TakeDiary(), IsEmpty());
+    EXPECT_EQ(World::Get().Scheduled(), 0U);
+
+    SetActive(Find(root, "hidden"), true);
+    Step();
+    EXPECT_EQ(World::Get().Scheduled(), std::size_t{kRows});
+    EXPECT_EQ(Probe::TakeDiary().filter(".every").size(), kRows);
 }
 
 TEST_F(LifeCycle, AThrowingComponentIsLoggedAndSparesTheOthers) {

@@ -46,8 +46,8 @@ TEST_F(LanguageFilesTest, ThePackedFilesServeInBoundedTimeWhateverTheServerDoes)
     constexpr qint64 kLongestStartMilliseconds = 9000;
     log.Expect("iso_codes.csv failed! Local csv will be used. Exception: ");
     log.Expect("json failed! Local json will be used. Exception: ");
-    for (const char* answer : {kNotFound, kNoAnswer, "", "<html>a,b,c</html>", "\xFF\xFE\x01", "de,German", "[1]",
-                               R"({"error": "no, not here"})"}) {
+    for (const char* answer : {kNotFound, kNoAnswer, kSlowAnswer, "", "<html>a,b,c</html>", "\xFF\xFE\x01", "de,German",
+                               "[1]", R"({"error": "no, not here"})"}) {
         SCOPED_TRACE(answer);
         QElapsedTimer timer;
         timer.start();
