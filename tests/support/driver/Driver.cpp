@@ -5,6 +5,7 @@
 #include "engine/time/Random.h"
 #include "engine/time/WallClock.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QGuiApplication>
 #include <QQmlEngine>
@@ -330,6 +331,10 @@ void Driver::ResizeWindow(int width, int height) {
     while (window->contentItem()->size() != QSizeF(width, height))
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     Step(2);
+    // On a busy display server the drawing surface can follow the window a little later.
+    const QDeadlineTimer deadline(std::chrono::seconds(5));
+    while (window->grabWindow().size() != QSize(width, height) && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
 }
 
 QImage Driver::Screenshot(const QString& name) {
