@@ -6,6 +6,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
 namespace Bench {
 namespace {
 
@@ -45,6 +47,8 @@ public:
 
 void ChatLines(Figures& figures, int /*spins*/) {
     Testing::Ordeal game(Config::GameType::Tirn, 1);
+    // A measurement outlasts the guard against hangs of a route.
+    alarm(0);
     game.serverOptions.othersAct = false;
     game.StartGame();
     Testing::TeamSteps::OpenTeamScreen(game);

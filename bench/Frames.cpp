@@ -4,6 +4,8 @@
 
 #include <QThread>
 
+#include <unistd.h>
+
 namespace Bench {
 namespace {
 
@@ -38,6 +40,8 @@ int FramesToRequest(Testing::Ordeal& game) {
 
 void SpinningFrames(Figures& figures, int /*spins*/) {
     Testing::Ordeal game(Config::GameType::Tirn, 1);
+    // A measurement outlasts the guard against hangs of a route.
+    alarm(0);
     FrameMeter meter(game);
     Spinning spinning(game, meter);
     int pushes = 0;
@@ -49,8 +53,10 @@ void SpinningFrames(Figures& figures, int /*spins*/) {
     meter.Restart();
     pushes = 0;
     spinning.Spin(kMeasuredSpins, Driver::kFrameSeconds);
-    Figures::Note(fmt::format("{0} frames over {1} spins, {2} pushed match states; slowest frame {3:.1f} ms",
-                              meter.whole.size(), kMeasuredSpins, pushes, Percentile(meter.whole, 1)));
+    Figures::Note(fmt::format("{0} frames over {1} spins, {2} pushed match states; medians: logic {3:.2f} ms, whole "
+                              "frame {4:.1f} ms; slowest frame {5:.1f} ms",
+                              meter.whole.size(), kMeasuredSpins, pushes, Median(meter.logic), Median(meter.whole),
+                              Percentile(meter.whole, 1)));
     figures.AtMost("auto-spin: game logic per frame, 99th percentile", Percentile(meter.logic, 0.99), kLogicLimit,
                    "ms");
     figures.AtMost("auto-spin: whole frame, 99th percentile", Percentile(meter.whole, 0.99), kFrameLimit, "ms");

@@ -1,6 +1,8 @@
 #include "bench/Parts.h"
 #include "bench/Spinning.h"
 
+#include <unistd.h>
+
 namespace Bench {
 namespace {
 
@@ -22,6 +24,8 @@ double SettledMegabytes() {
 
 void Growth(Figures& figures, int spins) {
     Testing::Ordeal game(Config::GameType::Tirn, 1);
+    // A measurement outlasts the guard against hangs of a route.
+    alarm(0);
     FrameMeter meter(game);
     meter.drawEvery = kDrawEvery;
     Spinning spinning(game, meter);

@@ -1,6 +1,6 @@
 #include "bench/Spinning.h"
 
-#include "engine/widgets/Button.h"
+#include "tests/robustness/Controls.h"
 #include "tests/support/MatchSteps.h"
 #include "ui/match/spin/BetControls.h"
 #include "ui/match/spin/CardAnimator.h"
@@ -52,7 +52,7 @@ void Spinning::Spin(int spins, double seconds) {
             lastCompletions = completions;
         });
         if (answer)
-            _game.Tap(answer);
+            Answer(answer);
         if (idleFrames > kFramesWithoutSpinToRestart && _game.Shown("AttackButton")) {
             idleFrames = 0;
             try {
@@ -74,20 +74,27 @@ void Spinning::Calm() {
             throw std::runtime_error("The floor never came to rest.");
         _game.Step();
         if (QQuickItem* answer = PopupAnswer()) {
-            _game.Tap(answer);
+            Answer(answer);
             quiet = 0;
         }
     }
 }
 
 QQuickItem* Spinning::PopupAnswer() const {
-    if (auto* claim = Engine::FindInChildren<Engine::Button>(_game.Get("PopupLayer")); claim && _game.Shown(claim))
-        return claim;
-    for (const char* choice : {"Shoot 2", "Card 2"}) {
-        if (_game.Shown(choice))
-            return _game.Get(choice);
+    // A popup's button first, then a minigame's choice, of what the player can press now.
+    const std::vector<Testing::Control> controls = Testing::ReachableControls();
+    for (const char* wanted : {"PopupLayer/", "/Shoot 2", "/Card 2"}) {
+        for (const Testing::Control& control : controls) {
+            if (control.item && control.path.contains(QLatin1String(wanted)))
+                return control.item;
+        }
     }
     return nullptr;
+}
+
+void Spinning::Answer(QQuickItem* answer) {
+    _game.PressAt(Testing::PointOn(answer));
+    _game.Release();
 }
 
 } // namespace Bench

@@ -25,6 +25,7 @@ public:
 private:
     /// What a player taps on a reward or a minigame, if one is shown.
     QQuickItem* PopupAnswer() const;
+    void Answer(QQuickItem* answer);
 
     Testing::Ordeal& _game;
     FrameMeter& _meter;
