@@ -16,6 +16,7 @@ void Screens(Figures& figures, int /*spins*/) {
     std::vector<double> frames;
     std::vector<std::string> stuck;
     double gameMegabytes = 0;
+    double afterFirstRoute = 0;
     const auto& routes = Testing::Routes();
     for (const Testing::Route& route : routes) {
         Testing::Ordeal game(Config::GameType::Tirn, 1);
@@ -31,6 +32,8 @@ void Screens(Figures& figures, int /*spins*/) {
             stuck.push_back(route.method + ": " + error.what());
         }
         frames.insert(frames.end(), meter.whole.begin(), meter.whole.end());
+        if (&route == &routes.front())
+            afterFirstRoute = ResidentMegabytes();
         if (&route == &routes.back())
             gameMegabytes = ResidentMegabytes();
     }
@@ -42,9 +45,9 @@ void Screens(Figures& figures, int /*spins*/) {
     figures.AtMost("slowest frame of a screen switch or popup", Percentile(frames, 1), kSwitchLimit, "ms");
 
     const double bareMegabytes = BareWindowMegabytes();
-    Figures::Note(fmt::format("resident: game {0:.0f} MB, bare window {1:.0f} MB; the game's figure includes the "
-                              "stand-in server, which runs in the same process",
-                              gameMegabytes, bareMegabytes));
+    Figures::Note(fmt::format("resident: game {0:.0f} MB after the first route and {1:.0f} MB after the last, bare "
+                              "window {2:.0f} MB; each route plays a new game in this process, beside its stand-in",
+                              afterFirstRoute, gameMegabytes, bareMegabytes));
     figures.AtMost("resident memory after every screen / bare window's", gameMegabytes / bareMegabytes, kMemoryRatio,
                    "x");
 }
