@@ -19,8 +19,8 @@ constexpr int kTaps = 10;
 /// Frames from a tap on the attack button to the spin's request reaching the server. The frame after the tap is the
 /// tap's frame, so 1 means "written in the frame of the tap".
 int FramesToRequest(Testing::Ordeal& game) {
-    constexpr double kPatienceMilliseconds = 1000;
-    constexpr int kMostFrames = 60;
+    constexpr double kPatienceMilliseconds = 300;
+    constexpr int kMostFrames = 30;
     game.Server().ClearCalls();
     game.Tap("AttackButton");
     for (int frames = 0; frames <= kMostFrames; ++frames) {

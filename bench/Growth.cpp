@@ -8,9 +8,9 @@ namespace {
 
 constexpr double kGrowthLimit = 5;
 constexpr int kRestarts = 50;
-constexpr int kWarmUpSpins = 100;
+constexpr int kWarmUpSpins = 30;
 constexpr int kWarmUpRestarts = 5;
-constexpr int kSpinsPerBatch = 250;
+constexpr int kSpinsPerBatch = 50;
 /// Long frames, so that many spins take little time; every few are drawn, so that the renderer's memory counts.
 constexpr double kFrameSeconds = 0.25;
 constexpr int kDrawEvery = 4;
@@ -39,6 +39,7 @@ void Growth(Figures& figures, int spins) {
         spinning.Spin(std::min(kSpinsPerBatch, spins - done), kFrameSeconds);
         game.Server().ClearCalls();
         meter.Restart();
+        fmt::print(stderr, "Spun {0} of {1}.\n", std::min(done + kSpinsPerBatch, spins), spins);
     }
     const double afterSpins = SettledMegabytes();
     Figures::Note(fmt::format("resident {0:.1f} MB before the spins and {1:.1f} MB after", beforeSpins, afterSpins));

@@ -66,13 +66,15 @@ void Spinning::Spin(int spins, double seconds) {
 }
 
 void Spinning::Calm() {
-    constexpr int kQuietFrames = 60;
-    constexpr int kMostFrames = 3000;
+    // Long enough for the last reveal and what it pays to end.
+    constexpr int kQuietFrames = 24;
+    constexpr double kFrameSeconds = 0.25;
+    constexpr int kMostFrames = 2000;
     StopAutoSpin();
     for (int frame = 0, quiet = 0; quiet < kQuietFrames; ++frame, ++quiet) {
         if (frame > kMostFrames)
             throw std::runtime_error("The floor never came to rest.");
-        _game.Step();
+        _game.StepBy(kFrameSeconds);
         if (QQuickItem* answer = PopupAnswer()) {
             Answer(answer);
             quiet = 0;
@@ -81,7 +83,12 @@ void Spinning::Calm() {
 }
 
 QQuickItem* Spinning::PopupAnswer() const {
-    // A popup's button first, then a minigame's choice, of what the player can press now.
+    // A popup's button first, then a minigame's choice, of what the player can press now. Finding what can be
+    // pressed is slow, so it waits until something has come up.
+    const QList<QQuickItem*> popups = _game.Get("PopupLayer")->childItems();
+    const bool popupShown = std::ranges::any_of(popups, [](const QQuickItem* popup) { return Engine::IsShown(popup); });
+    if (!popupShown && !_game.Shown("Shoot 2") && !_game.Shown("Card 2"))
+        return nullptr;
     const std::vector<Testing::Control> controls = Testing::ReachableControls();
     for (const char* wanted : {"PopupLayer/", "/Shoot 2", "/Card 2"}) {
         for (const Testing::Control& control : controls) {
