@@ -60,6 +60,7 @@ void SpinningFrames(Figures& figures, int /*spins*/) {
     figures.AtMost("auto-spin: game logic per frame, 99th percentile", Percentile(meter.logic, 0.99), kLogicLimit,
                    "ms");
     figures.AtMost("auto-spin: whole frame, 99th percentile", Percentile(meter.whole, 0.99), kFrameLimit, "ms");
+    Figures::Note("beside it the bare window: " + BareWindowDrawing());
 
     int slowest = 0;
     for (int tap = 0; tap < kTaps; ++tap) {

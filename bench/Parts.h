@@ -2,6 +2,8 @@
 
 #include "bench/Figures.h"
 
+#include <string>
+
 namespace Bench {
 
 /// Process start to the first frame, of the game scene against a stand-in and of the bare window.
@@ -17,5 +19,7 @@ void ChatLines(Figures& figures, int spins);
 
 /// The bare window's resident memory once it has drawn for a while.
 double BareWindowMegabytes();
+/// What the bare window says of its frames' drawing times.
+std::string BareWindowDrawing();
 
 } // namespace Bench

@@ -42,6 +42,14 @@ double BareWindowMegabytes() {
     return ResidentMegabytes(static_cast<pid_t>(bare.Id()));
 }
 
+std::string BareWindowDrawing() {
+    Qt();
+    Program bare("bare_window", {});
+    bare.WaitForLog("Drawing a frame takes");
+    const QString log = bare.Log();
+    return log.mid(log.indexOf("Drawing a frame takes")).section(u'\n', 0, 0).toStdString();
+}
+
 void Startup(Figures& figures, int /*spins*/) {
     Qt();
     std::vector<double> bare, game;
