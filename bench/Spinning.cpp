@@ -43,7 +43,8 @@ void Spinning::Spin(int spins, double seconds) {
     int idleFrames = 0;
     for (int frame = 0; completions < target; ++frame) {
         if (frame > spins * kFramesPerSpinAtMost)
-            throw std::runtime_error(fmt::format("Auto-spin stalled after {0} spins.", spins - (target - completions)));
+            throw std::runtime_error(
+                fmt::format("Auto-spin stalled after {0} spins; {1}", spins - (target - completions), OnScreen()));
         _game.StepBy(seconds);
         QQuickItem* answer = nullptr;
         _meter.Exclude([&] {
@@ -73,7 +74,7 @@ void Spinning::Calm() {
     StopAutoSpin();
     for (int frame = 0, quiet = 0; quiet < kQuietFrames; ++frame, ++quiet) {
         if (frame > kMostFrames)
-            throw std::runtime_error("The floor never came to rest.");
+            throw std::runtime_error("The floor never came to rest; " + OnScreen());
         _game.StepBy(kFrameSeconds);
         if (QQuickItem* answer = PopupAnswer()) {
             Answer(answer);
@@ -97,6 +98,13 @@ QQuickItem* Spinning::PopupAnswer() const {
         }
     }
     return nullptr;
+}
+
+std::string Spinning::OnScreen() {
+    std::string paths = "what can be pressed:";
+    for (const Testing::Control& control : Testing::ReachableControls())
+        paths += "\n  " + control.path.toStdString();
+    return paths;
 }
 
 void Spinning::Answer(QQuickItem* answer) {

@@ -26,6 +26,8 @@ private:
     /// What a player taps on a reward or a minigame, if one is shown.
     QQuickItem* PopupAnswer() const;
     void Answer(QQuickItem* answer);
+    /// For a measurement that has got stuck.
+    static std::string OnScreen();
 
     Testing::Ordeal& _game;
     FrameMeter& _meter;
