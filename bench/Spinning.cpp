@@ -91,11 +91,16 @@ QQuickItem* Spinning::PopupAnswer() const {
     if (!popupShown && !_game.Shown("Shoot 2") && !_game.Shown("Card 2"))
         return nullptr;
     const std::vector<Testing::Control> controls = Testing::ReachableControls();
+    // The innermost match: a popup's button, not the popup that blocks the presses around it.
     for (const char* wanted : {"PopupLayer/", "/Shoot 2", "/Card 2"}) {
+        const Testing::Control* innermost = nullptr;
         for (const Testing::Control& control : controls) {
-            if (control.item && control.path.contains(QLatin1String(wanted)))
-                return control.item;
+            if (control.item && control.path.contains(QLatin1String(wanted)) &&
+                (!innermost || control.path.size() > innermost->path.size()))
+                innermost = &control;
         }
+        if (innermost)
+            return innermost->item;
     }
     return nullptr;
 }
