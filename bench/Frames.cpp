@@ -33,7 +33,7 @@ int FramesToRequest(Testing::Ordeal& game) {
         }
         game.Step();
     }
-    throw std::runtime_error("A tap sent no spin.");
+    throw std::runtime_error("A tap sent no spin; " + Spinning::OnScreen());
 }
 
 } // namespace

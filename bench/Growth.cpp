@@ -39,7 +39,8 @@ void Growth(Figures& figures, int spins) {
         spinning.Spin(std::min(kSpinsPerBatch, spins - done), kFrameSeconds);
         game.Server().ClearCalls();
         meter.Restart();
-        fmt::print(stderr, "Spun {0} of {1}.\n", std::min(done + kSpinsPerBatch, spins), spins);
+        fmt::print(stderr, "Spun {0} of {1}: resident {2:.1f} MB.\n", std::min(done + kSpinsPerBatch, spins), spins,
+                   SettledMegabytes());
     }
     const double afterSpins = SettledMegabytes();
     Figures::Note(fmt::format("resident {0:.1f} MB before the spins and {1:.1f} MB after", beforeSpins, afterSpins));

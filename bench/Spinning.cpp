@@ -31,8 +31,12 @@ void Spinning::StartAutoSpin() {
 }
 
 void Spinning::StopAutoSpin() {
-    if (auto* controls = Engine::FindOfType<UI::Match::BetControls>())
-        controls->AutoAttackOff();
+    // As a player does: a tap stops auto-spin.
+    auto* controls = Engine::FindOfType<UI::Match::BetControls>();
+    if (controls && controls->IsAutoAttackOn() && _game.Shown("AttackButton")) {
+        _game.PressAt(Testing::PointOn(_game.Get("AttackButton")));
+        _game.Release();
+    }
 }
 
 void Spinning::Spin(int spins, double seconds) {

@@ -20,14 +20,15 @@ public:
     /// is started again whenever it has ended.
     void Spin(int spins, double seconds);
 
+    /// For a measurement that has got stuck.
+    static std::string OnScreen();
+
     int completions = 0;
 
 private:
     /// What a player taps on a reward or a minigame, if one is shown.
     QQuickItem* PopupAnswer() const;
     void Answer(QQuickItem* answer);
-    /// For a measurement that has got stuck.
-    static std::string OnScreen();
 
     Testing::Ordeal& _game;
     FrameMeter& _meter;
