@@ -48,6 +48,13 @@ void SpinningFrames(Figures& figures, int /*spins*/) {
     QObject listener;
     Network::StateManager::OnFloorLoaded.Subscribe(&listener, [&](auto, auto, bool delayed) { pushes += delayed; });
 
+    int slowest = 0;
+    for (int tap = 0; tap < kTaps; ++tap) {
+        slowest = std::max(slowest, FramesToRequest(game));
+        spinning.Calm();
+    }
+    figures.AtMost(fmt::format("frames from a tap to its SpinRequest, most of {0}", kTaps), slowest, 1, "");
+
     spinning.StartAutoSpin();
     spinning.Spin(3, Driver::kFrameSeconds);
     meter.Restart();
@@ -61,13 +68,6 @@ void SpinningFrames(Figures& figures, int /*spins*/) {
                    "ms");
     figures.AtMost("auto-spin: whole frame, 99th percentile", Percentile(meter.whole, 0.99), kFrameLimit, "ms");
     Figures::Note("beside it the bare window: " + BareWindowDrawing());
-
-    int slowest = 0;
-    for (int tap = 0; tap < kTaps; ++tap) {
-        spinning.Calm();
-        slowest = std::max(slowest, FramesToRequest(game));
-    }
-    figures.AtMost(fmt::format("frames from a tap to its SpinRequest, most of {0}", kTaps), slowest, 1, "");
 }
 
 } // namespace Bench
