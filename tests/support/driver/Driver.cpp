@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QQmlEngine>
 #include <QQuickWindow>
+#include <QScopedValueRollback>
 #include <QThread>
 #include <private/qquickflickable_p.h>
 #include <qpa/qwindowsysteminterface.h>
@@ -93,8 +94,13 @@ ulong Timestamp() {
 } // namespace
 
 class Driver::NoDrawing : public QObject {
+public:
+    bool letThrough = false;
+
 protected:
-    bool eventFilter(QObject* /*watched*/, QEvent* event) override { return event->type() == QEvent::UpdateRequest; }
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        return event->type() == QEvent::UpdateRequest && !letThrough;
+    }
 };
 
 Driver::Driver() : _wallStart(StartOfEveryTest()) {
@@ -159,6 +165,8 @@ void Driver::StepBy(double seconds) {
     Settle();
     _runtime->Step(seconds);
     Engine::UpdateLayouts();
+    if (afterFrame)
+        afterFrame();
 }
 
 void Driver::Wait(double seconds) {
@@ -346,6 +354,14 @@ QImage Driver::Screenshot(const QString& name) {
     EXPECT_THAT(Texts().filter(QString(kMissingTerm)), testing::IsEmpty())
         << "A term is missing in " << qPrintable(name);
     return picture;
+}
+
+void Driver::Render() {
+    QQuickWindow* window = _runtime->Window();
+    window->update();
+    const QScopedValueRollback letThrough(_noDrawing->letThrough, true);
+    QEvent request(QEvent::UpdateRequest);
+    QCoreApplication::sendEvent(window, &request);
 }
 
 } // namespace Testing

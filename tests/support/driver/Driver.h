@@ -93,10 +93,14 @@ public:
 
     /// Draws the window and saves it as build/screens/<edition>/<name>.png. Fails when a missing term shows.
     QImage Screenshot(const QString& name);
+    /// Draws the window as the game's own loop does after a frame, without reading the picture back.
+    void Render();
 
     LogWatch log;
     /// Without it frames run on while calls are under way, so that replies find their screens changed or gone.
     bool waitsForWork = true;
+    /// Called after every frame, once its layouts are done.
+    std::function<void()> afterFrame;
 
 protected:
     /// Called before every frame, after the wall clock has moved.

@@ -1,0 +1,64 @@
+#include "bench/Parts.h"
+#include "bench/Spinning.h"
+
+#include <unistd.h>
+
+namespace Bench {
+namespace {
+
+constexpr double kGrowthLimit = 5;
+constexpr int kRestarts = 50;
+constexpr int kWarmUpSpins = 30;
+constexpr int kWarmUpRestarts = 5;
+constexpr int kSpinsPerBatch = 50;
+/// Long frames, so that many spins take little time; every few are drawn, so that the renderer's memory counts.
+constexpr double kFrameSeconds = 0.25;
+constexpr int kDrawEvery = 4;
+
+double SettledMegabytes() {
+    ReleaseFreedMemory();
+    return ResidentMegabytes();
+}
+
+} // namespace
+
+void Growth(Figures& figures, int spins) {
+    Testing::Ordeal game(Config::GameType::Tirn, 1);
+    // A measurement outlasts the guard against hangs of a route.
+    alarm(0);
+    FrameMeter meter(game);
+    meter.drawEvery = kDrawEvery;
+    Spinning spinning(game, meter);
+    spinning.StartAutoSpin();
+    spinning.Spin(kWarmUpSpins, kFrameSeconds);
+
+    // The stand-in keeps a record of every call, which is not the game's memory.
+    game.Server().ClearCalls();
+    const double beforeSpins = SettledMegabytes();
+    for (int done = 0; done < spins; done += kSpinsPerBatch) {
+        spinning.Spin(std::min(kSpinsPerBatch, spins - done), kFrameSeconds);
+        game.Server().ClearCalls();
+        meter.Restart();
+        fmt::print(stderr, "Spun {0} of {1}: resident {2:.1f} MB.\n", std::min(done + kSpinsPerBatch, spins), spins,
+                   SettledMegabytes());
+    }
+    const double afterSpins = SettledMegabytes();
+    Figures::Note(fmt::format("resident {0:.1f} MB before the spins and {1:.1f} MB after", beforeSpins, afterSpins));
+    figures.AtMost(fmt::format("memory growth over {0} spins", spins), afterSpins - beforeSpins, kGrowthLimit, "MB");
+
+    spinning.StopAutoSpin();
+    for (int restart = 0; restart < kWarmUpRestarts; ++restart)
+        game.StartGame();
+    game.Server().ClearCalls();
+    const double beforeRestarts = SettledMegabytes();
+    for (int restart = 0; restart < kRestarts; ++restart)
+        game.StartGame();
+    game.Server().ClearCalls();
+    const double afterRestarts = SettledMegabytes();
+    Figures::Note(
+        fmt::format("resident {0:.1f} MB before the restarts and {1:.1f} MB after", beforeRestarts, afterRestarts));
+    figures.AtMost(fmt::format("memory growth over {0} restarts", kRestarts), afterRestarts - beforeRestarts,
+                   kGrowthLimit, "MB");
+}
+
+} // namespace Bench
