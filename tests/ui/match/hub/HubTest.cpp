@@ -208,8 +208,11 @@ TEST_F(Hub, TheTicketShowsTheProgressAndOnlyItsButtonOpensTheOffer) {
         if (reward.premium())
             thresholds[reward.order()] = reward.questpoints();
     }
+    // Through the server, so that no refresh still on its way from the start can bring back the old points.
     const auto showWith = [this](int points) {
-        State().GetUserProfile()->set_seasonpassquestpoints(points);
+        Server().WithWorld([points](Standin::World& world) { world.account.questPoints = points; });
+        State().FetchUserAsync();
+        WaitUntil([points] { return State().GetUserProfile()->seasonpassquestpoints() == points; });
         Tap("BottomBar/HomeButton");
     };
     showWith((thresholds[2] + thresholds[3]) / 2);

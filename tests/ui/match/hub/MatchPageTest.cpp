@@ -243,7 +243,9 @@ TEST_F(MatchPage, TheFootballBoardFollowsTheStatusAndHoldsBackAFreshResult) {
 
 TEST_F(MatchPage, TheHockeyBoardCountsPeriodsDownAndStaysLiveUntilTheLastResultIsOut) {
     Open(GameType::Drovaline);
-    Push(Match(LIVE, 5 * kFloorSeconds + 14));
+    // Fifty seconds of the period's three minutes are left, which the board shows as 5.6 of its 20: in the middle of
+    // a minute, so that a slow delivery does not carry it into the next.
+    Push(Match(LIVE, 5 * kFloorSeconds + 10));
     EXPECT_EQ(Text("PeriodScore"), "(6:3,-:-,-:-)");
     EXPECT_EQ(Text("Minutes"), "05'");
 
