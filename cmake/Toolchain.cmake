@@ -23,6 +23,10 @@ if(PITCHHAVEN_SANITIZE MATCHES undefined)
     # Undefined as well, but not in that group: a real number beyond an integer's range, a bad index into a container.
     add_compile_options(-fsanitize=float-cast-overflow -D_GLIBCXX_ASSERTIONS)
 endif()
+if(PITCHHAVEN_SANITIZE MATCHES thread)
+    # Headers whose layout must match the system's libraries, which are built without the sanitizer.
+    include_directories(BEFORE SYSTEM ${CMAKE_CURRENT_LIST_DIR}/uninstrumented)
+endif()
 if(PITCHHAVEN_SANITIZE)
     add_compile_options(-fsanitize=${PITCHHAVEN_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=${PITCHHAVEN_SANITIZE})

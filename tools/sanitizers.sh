@@ -4,3 +4,10 @@
 export ASAN_OPTIONS=abort_on_error=1:quarantine_size_mb=128:hard_rss_limit_mb=4000
 export UBSAN_OPTIONS=abort_on_error=1:print_stacktrace=1
 export LSAN_OPTIONS=suppressions=$PWD/tools/leaks.supp:print_suppressions=0
+
+# ThreadSanitizer, for a build configured with -DPITCHHAVEN_SANITIZE=thread: set PITCHHAVEN_SANITIZE=thread first.
+# The system's libraries are built without it, so their memory calls are not checked, and threads.supp names the
+# reports that their invisible locks cause.
+if [[ ${PITCHHAVEN_SANITIZE:-} == thread ]]; then
+    export TSAN_OPTIONS=ignore_noninstrumented_modules=1:suppressions=$PWD/tools/threads.supp:print_suppressions=0
+fi

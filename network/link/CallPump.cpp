@@ -4,6 +4,10 @@
 
 #include "network/RpcException.h"
 
+#if defined(__SANITIZE_THREAD__)
+#include <sanitizer/tsan_interface.h>
+#endif
+
 namespace Network {
 
 CallPump::CallPump() : _thread([this] { Run(); }) {}
@@ -35,8 +39,30 @@ void CallPump::Close() {
     _callEnded.wait(lock, [this] { return _calls.empty(); });
 }
 
+namespace {
+
+// The queue runs a completion after all that its caller did before it made the tag, but it orders them with locks
+// inside the gRPC library, which ThreadSanitizer does not see when the library is not built with it.
+void Handed(void* tag) {
+#if defined(__SANITIZE_THREAD__)
+    __tsan_release(tag);
+#endif
+    (void)tag;
+}
+
+void Taken(void* tag) {
+#if defined(__SANITIZE_THREAD__)
+    __tsan_acquire(tag);
+#endif
+    (void)tag;
+}
+
+} // namespace
+
 void* CallPump::Then(Completion completion) {
-    return new Completion(std::move(completion));
+    auto* tag = new Completion(std::move(completion));
+    Handed(tag);
+    return tag;
 }
 
 std::exception_ptr CallPump::FailureOf(const grpc::Status& status, const grpc::ClientContext& call) {
@@ -53,6 +79,7 @@ void CallPump::Run() {
     void* tag = nullptr;
     bool ok = false;
     while (_queue.Next(&tag, &ok)) {
+        Taken(tag);
         const std::unique_ptr<Completion> completion(static_cast<Completion*>(tag));
         (*completion)(ok);
     }
