@@ -23,14 +23,30 @@ protected:
         const int failures = log.Count(failure);
         const int openings = log.Count(opening);
         EXPECT_TRUE(Eventually([&] { return Server().OpenStreams(stream) == 1; }));
+        const int opened = Server().TimesOpened(stream);
         Server().BreakStream(stream, code);
         EXPECT_TRUE(LogReaches(failure, failures + 1));
         for (double waited = kStep; waited <= 10; waited += kStep) {
             StepBy(kStep);
-            if (log.Count(opening) > openings)
+            if (log.Count(opening) > openings) {
+                EXPECT_TRUE(OpenedSince(stream, opened));
                 return waited;
+            }
         }
         return std::nullopt;
+    }
+
+    /// Whether the server has seen the stream opened again. Until then, a stream that the game has cancelled may still
+    /// count as open there, and could be taken for the one to break next.
+    bool OpenedSince(const char* stream, int opened) {
+        return Eventually([&] { return Server().TimesOpened(stream) > opened; });
+    }
+
+    void ResumeAndAwait(const char* stream) {
+        const int opened = Server().TimesOpened(stream);
+        PauseAndResume();
+        Step(3);
+        ASSERT_TRUE(OpenedSince(stream, opened));
     }
 };
 
@@ -43,8 +59,7 @@ TEST_F(StreamsTest, ReconnectsAfterDoublingWaitsThatStartOverAtAResume) {
         for (const double wait : {1, 2, 4})
             EXPECT_EQ(SecondsToReopen(stream, name, Code::Internal), wait) << name;
     }
-    PauseAndResume();
-    Step(3);
+    ResumeAndAwait(kChatStream);
     EXPECT_EQ(SecondsToReopen(kChatStream, "Chat", Code::Internal), 1);
 }
 
@@ -56,8 +71,10 @@ TEST_F(StreamsTest, ReconnectsOnlyForTheRecoverableCodes) {
     for (int code = 1; code <= 16; ++code) {
         EXPECT_EQ(SecondsToReopen(kSpinStream, "Spin", static_cast<Code>(code)).has_value(), recoverable.contains(code))
             << code;
+        const int opened = Server().TimesOpened(kSpinStream);
         State().UnpauseApp();
         Step(3);
+        ASSERT_TRUE(OpenedSince(kSpinStream, opened)) << code;
     }
 
     ASSERT_TRUE(EachStreamIsOpenOnce());
