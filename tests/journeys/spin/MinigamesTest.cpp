@@ -112,7 +112,7 @@ TEST_F(MinigamesTest, OnlyTheDrawnShapeOfAZonePicksIt) {
 TEST_F(MinigamesTest, GiftCardsFollowTheReceiversThatAreOffered) {
     EnterFloor();
     StartGift({{Proto::Gift::BOOST_POWER, true}, {static_cast<Proto::Gift::GiftType>(99), true}});
-    EXPECT_EQ(Sprite("Card 1/Back"), "gift-card-special");
+    EXPECT_EQ(Sprite("Card 1/Back"), "gift-card-golden");
     EXPECT_EQ(Get("Card 1/Image")->width(), 290);
     EXPECT_EQ(Sprite("Card 2/Image"), "gift-power-plus") << "an unknown type repeats the picture before it";
     EXPECT_FALSE(Shown("Card 3"));

@@ -17,7 +17,7 @@ MinigameStage {
         sprEnergyPlus: Qt.resolvedUrl("art/gift-energy-plus.svg")
         sprPowerPlus: Qt.resolvedUrl("art/gift-power-plus.svg")
         sprXPplus: Qt.resolvedUrl("art/gift-xp-plus.svg")
-        sprSpecialCardBack: Qt.resolvedUrl("art/gift-card-special.svg")
+        sprSpecialCardBack: Qt.resolvedUrl("art/gift-card-golden.svg")
         animDuration: 1.2
         animFps: 36
         animMaxSize: 4
