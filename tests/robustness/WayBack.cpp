@@ -40,8 +40,12 @@ public:
     void Move() {
         if (Engine::Runtime::Current().IsQuitting())
             return _game.Restart();
-        if (_game.IsInScene("Entry"))
-            return _game.Key(Qt::Key_S);
+        if (_game.IsInScene("Entry")) {
+            // S skips the tutorial, but it also cuts short a loading that waits to reconnect.
+            if (!_game.Shown("EntryScene/LoadingScreen"))
+                _game.Key(Qt::Key_S);
+            return;
+        }
         // Only the game scene reopens the streams on a return to the app, so the player leaves and comes back there.
         if (!_resumed && _game.IsInScene("Game"))
             return Resume();
