@@ -23,9 +23,14 @@ QString ProvideMatch(Standin::World& world) {
     world.account.energy = 5000;
     world.account.pendingRewards.clear();
     world.scriptedSpins.clear();
-    // Later than any time of joining that the client remembers from before the clock was set back.
-    const Standin::Instant joined{std::chrono::seconds(GameTest::State().teamJoinTime.toSecsSinceEpoch())};
-    return Engine::ToQt(world.AddFriendly(std::max(world.now, joined) + 1s).id);
+    // Later than the joining that the server counts (a team created since the client last joined one) and than the
+    // one that the client remembers: either may lie ahead once the clock has been set back.
+    const Standin::Instant remembered{std::chrono::seconds(GameTest::State().teamJoinTime.toSecsSinceEpoch())};
+    Standin::Instant start = std::max({world.now, world.account.joinedTeamAt, remembered}) + 1s;
+    // Its tile is told from the others by its beginning, which a match provided before may share after such a jump.
+    while (std::ranges::any_of(world.matches, [start](const Standin::Match& match) { return match.start == start; }))
+        start += 1s;
+    return Engine::ToQt(world.AddFriendly(start).id);
 }
 
 class Player {
@@ -35,8 +40,15 @@ public:
     void Move() {
         if (Engine::Runtime::Current().IsQuitting())
             return _game.Restart();
-        if (_game.IsInScene("Entry"))
-            return _game.Key(Qt::Key_S);
+        if (_game.IsInScene("Entry")) {
+            // S skips the tutorial, but it also cuts short a loading that waits to reconnect.
+            if (!_game.Shown("EntryScene/LoadingScreen"))
+                _game.Key(Qt::Key_S);
+            return;
+        }
+        // Only the game scene reopens the streams on a return to the app, so the player leaves and comes back there.
+        if (!_resumed && _game.IsInScene("Game"))
+            return Resume();
         _controls = ReachableControls();
         if (_game.IsInScene("Registration") && Find("/ContinueButton")) {
             _game.Type("Username", "Kim");
@@ -50,6 +62,14 @@ public:
     }
 
 private:
+    void Resume() {
+        Trail::Note("way back: resume");
+        _resumed = true;
+        _game.Step(3);
+        _game.PauseAndResume();
+        _game.Step(3);
+    }
+
     const Control* Find(const QString& ending) const {
         const auto found =
             std::ranges::find_if(_controls, [&](const Control& control) { return control.path.endsWith(ending); });
@@ -109,16 +129,12 @@ private:
     Chance _chance{1};
     std::vector<Control> _controls;
     QString _match;
+    bool _resumed = false;
 };
 
 } // namespace
 
 bool GetBackToSpinning(Ordeal& game) {
-    Trail::Note("way back: resume");
-    game.Step(3);
-    game.PauseAndResume();
-    game.Step(3);
-
     QObject listener;
     bool answered = false;
     bool shown = false;
