@@ -86,7 +86,9 @@ TEST_F(RankingsTest, EachOptionAsksForItsRegionAndUnit) {
     EXPECT_THAT(Texts("InfoBox").join(' ').toStdString(), testing::HasSubstr("home ground"));
 }
 
-TEST_F(RankingsTest, SaysWhyThereAreNoRows) {
+using RankingsLook = Testing::InEdition<RankingsTest>;
+
+TEST_P(RankingsLook, SaysWhyThereAreNoRows) {
     log.Expect("The ranking cannot be shown");
     Alter<Proto::Profile::GetMyProfileResponse>([](auto& profile) { profile.set_currentseasonday(1); });
     Server().Fail("GetTopUsersByLevel", Standin::Code::Internal);
@@ -105,7 +107,7 @@ TEST_F(RankingsTest, SaysWhyThereAreNoRows) {
     Screenshot("rankings-empty");
 }
 
-TEST_F(RankingsTest, TheRowsBelongToTheOptionChosenLast) {
+TEST_P(RankingsLook, TheRowsBelongToTheOptionChosenLast) {
     StartGame();
     Server().NeverAnswer("GetTopUsersByLevel");
     OpenRankings("Player");
@@ -120,6 +122,8 @@ TEST_F(RankingsTest, TheRowsBelongToTheOptionChosenLast) {
     EXPECT_EQ(Server().RequestCount("GetTopUsersByMedalPoints"), 1);
     EXPECT_EQ(Server().RequestCount("GetTopUsersBySeasonPower"), 0);
 }
+
+IN_EVERY_EDITION(RankingsLook);
 
 } // namespace
 } // namespace Testing

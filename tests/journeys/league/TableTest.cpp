@@ -115,7 +115,9 @@ TEST_F(StatsTest, RepliesToEarlierRequestsAreDropped) {
     EXPECT_EQ(Texts("StatsList"), leaders);
 }
 
-TEST_F(StatsTest, FailedAndEmptyRepliesShowTheEmptyStates) {
+using StatsLook = Testing::InEdition<StatsTest>;
+
+TEST_P(StatsLook, FailedAndEmptyRepliesShowTheEmptyStates) {
     log.Expect("Scripted failure");
     Server().Fail("GetLeagueGroup", Standin::Code::Internal);
     Server().Script("GetPowerLeaderboard", Proto::League::GetPowerLeaderboardResponse());
@@ -137,6 +139,8 @@ TEST_F(StatsTest, FailedAndEmptyRepliesShowTheEmptyStates) {
     FastForward(kPatienceSeconds);
     EXPECT_TRUE(Shown("StatsSubScreen/EmptyText"));
 }
+
+IN_EVERY_EDITION(StatsLook);
 
 } // namespace
 } // namespace Testing

@@ -9,7 +9,9 @@ namespace {
 
 using LanguagePickerTest = Testing::GameTest;
 
-TEST_F(LanguagePickerTest, AChoiceIsShownAtOnceAndKeptOverARestart) {
+using LanguagePickerLook = Testing::InEdition<LanguagePickerTest>;
+
+TEST_P(LanguagePickerLook, AChoiceIsShownAtOnceAndKeptOverARestart) {
     const QString form = R"(import Pitchhaven.Kit; import Pitchhaven.Localization
         Item { objectName: "Form"; y: 400; z: 1
             GameDropdown { objectName: "Picker"; width: 800; LanguageDropdown {} }
@@ -40,6 +42,8 @@ TEST_F(LanguagePickerTest, AChoiceIsShownAtOnceAndKeptOverARestart) {
     EXPECT_EQ(Text("Form/Picker"), "Arabic");
     EXPECT_TRUE(LocalizationManager::Instance().IsRTL());
 }
+
+IN_EVERY_EDITION(LanguagePickerLook);
 
 } // namespace
 } // namespace UI

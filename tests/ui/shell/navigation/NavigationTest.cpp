@@ -135,7 +135,9 @@ TEST_P(ShellTourTest, LeadsThroughPagesBarsTabsAndStackedPopupsToTheQuitQuestion
 }
 IN_EVERY_EDITION(ShellTourTest);
 
-TEST_F(NavigationTest, AMatchOpenedFromTheLeagueLeadsBackThere) {
+using NavigationLook = Testing::InEdition<NavigationTest>;
+
+TEST_P(NavigationLook, AMatchOpenedFromTheLeagueLeadsBackThere) {
     StartGame();
     Tap("BottomBar/LeagueButton");
     EXPECT_FALSE(Shown("CompetitionsSubScreen/BackButton"));
@@ -173,7 +175,7 @@ TEST_F(NavigationTest, TheFloorsBackButtonSlidesAndConsumesItsOwnEntry) {
     EXPECT_EQ(Page(), "MatchesSubScreen");
 }
 
-TEST_F(NavigationTest, HomeReopensAtItsLastPageAboveItsDefaultOne) {
+TEST_P(NavigationLook, HomeReopensAtItsLastPageAboveItsDefaultOne) {
     StartGame();
     OpenLiveMatch(*this);
     Tap("BottomBar/ShopButton");
@@ -214,7 +216,7 @@ TEST_F(NavigationTest, ABarButtonClicksMovesTheHighlightAndSoundsItsScreen) {
     EXPECT_EQ(State().CurrentViewedPlayer, "");
 }
 
-TEST_F(NavigationTest, LeavingTheTeamEndsOnTheTeamSelectionOrBackOnTheScreen) {
+TEST_P(NavigationLook, LeavingTheTeamEndsOnTheTeamSelectionOrBackOnTheScreen) {
     StartGame();
     Tap("BottomBar/TeamButton");
     AwaitNoPopups();
@@ -294,7 +296,7 @@ TEST_F(NavigationTest, TheDeveloperScreenOpensOnlyInADeveloperBuild) {
     EXPECT_TRUE(Shown("RealLoadingScreen"));
 }
 
-TEST_F(NavigationTest, TheBarsKeepClearOfANotch) {
+TEST_P(NavigationLook, TheBarsKeepClearOfANotch) {
     Prepare();
     auto& runtime = Engine::Runtime::Current();
     const QSizeF screen = runtime.ScreenSize();
@@ -304,5 +306,7 @@ TEST_F(NavigationTest, TheBarsKeepClearOfANotch) {
     EXPECT_NEAR(Get("TopBar")->mapToScene({0, 0}).y(), 40, 0.01);
     EXPECT_NEAR(Get("BottomBar")->mapToScene({0, Get("BottomBar")->height()}).y(), screen.height() - 50, 0.01);
 }
+
+IN_EVERY_EDITION(NavigationLook);
 
 } // namespace
