@@ -159,6 +159,23 @@ TEST_P(NavigationLook, AMatchOpenedFromTheLeagueLeadsBackThere) {
     EXPECT_EQ(Page(), "TableSubScreen");
 }
 
+TEST_F(NavigationTest, TheWayBackFromAPlayerSeenInTheLeagueSelectsTheLeagueAgain) {
+    StartGame();
+    Tap("BottomBar/LeagueButton");
+    Visit("CompetitionsSubScreen/LeagueTab");
+    Visit("LeagueScreen/StatsTab");
+    Tap(All("StatsRow").value(1));
+    WaitShown("ProfileScreen");
+    EXPECT_EQ(SelectedBarButton(), "ProfileButton");
+    EXPECT_DOUBLE_EQ(Get<Engine::RectTransform>("ChristmasHighlight")->AnchoredX(), 263);
+
+    Key(Qt::Key_B);
+    Wait(0.5);
+    EXPECT_EQ(Page(), "StatsSubScreen");
+    EXPECT_EQ(SelectedBarButton(), "LeagueButton");
+    EXPECT_DOUBLE_EQ(Get<Engine::RectTransform>("ChristmasHighlight")->AnchoredX(), -266);
+}
+
 TEST_F(NavigationTest, TheFloorsBackButtonSlidesAndConsumesItsOwnEntry) {
     StartGame();
     OpenLiveFloor(*this);
