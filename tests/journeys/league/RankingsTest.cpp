@@ -100,10 +100,12 @@ TEST_P(RankingsLook, SaysWhyThereAreNoRows) {
     ChooseRanking(3);
     EXPECT_EQ(Text("TeamTableContent/Loading"), "This ranking opens after the first day of the season.");
     EXPECT_EQ(Server().RequestCount("GetTopUsersBySeasonPower"), 0);
+    Rest();
     Screenshot("rankings-first-day");
 
     ChooseRanking(2);
     EXPECT_EQ(Texts("TeamTableContent"), QStringList{"Nobody is ranked here yet."});
+    Rest();
     Screenshot("rankings-empty");
 }
 
@@ -114,6 +116,7 @@ TEST_P(RankingsLook, TheRowsBelongToTheOptionChosenLast) {
     ChooseRanking(3);
     ChooseRanking(2);
     EXPECT_EQ(Text("TeamTableContent/Loading"), "Loading…");
+    Rest();
     Screenshot("rankings-loading");
 
     Server().Heal("GetTopUsersByLevel");

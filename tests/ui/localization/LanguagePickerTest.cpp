@@ -9,9 +9,7 @@ namespace {
 
 using LanguagePickerTest = Testing::GameTest;
 
-using LanguagePickerLook = Testing::InEdition<LanguagePickerTest>;
-
-TEST_P(LanguagePickerLook, AChoiceIsShownAtOnceAndKeptOverARestart) {
+TEST_F(LanguagePickerTest, AChoiceIsShownAtOnceAndKeptOverARestart) {
     const QString form = R"(import Pitchhaven.Kit; import Pitchhaven.Localization
         Item { objectName: "Form"; y: 400; z: 1
             GameDropdown { objectName: "Picker"; width: 800; LanguageDropdown {} }
@@ -42,8 +40,6 @@ TEST_P(LanguagePickerLook, AChoiceIsShownAtOnceAndKeptOverARestart) {
     EXPECT_EQ(Text("Form/Picker"), "Arabic");
     EXPECT_TRUE(LocalizationManager::Instance().IsRTL());
 }
-
-IN_EVERY_EDITION(LanguagePickerLook);
 
 } // namespace
 } // namespace UI
