@@ -62,6 +62,12 @@ TEST_P(ShellTourTest, LeadsThroughPagesBarsTabsAndStackedPopupsToTheQuitQuestion
     Wait(1);
     EXPECT_EQ(Page(), "MatchesSubScreen");
     Screenshot("shell-home");
+    for (const auto& [name, size] :
+         {std::pair{"shell-home-9x21", QSize(450, 1050)}, {"shell-home-3x4", QSize(720, 960)}}) {
+        ResizeWindow(size.width(), size.height());
+        Screenshot(name);
+    }
+    ResizeWindow(540, 960);
 
     Visit("SeasonPassTicket/Ticket");
     EXPECT_EQ(Page(), "SeasonPassSubScreen");
