@@ -133,6 +133,7 @@ TEST_P(StatsLook, FailedAndEmptyRepliesShowTheEmptyStates) {
     FastForward(kPatienceSeconds);
     EXPECT_TRUE(Shown("StatsSubScreen/EmptyText"));
     EXPECT_EQ(Text("Header/Relative"), "Power");
+    Screenshot("league-stats-empty");
     SlideTo(1);
     EXPECT_TRUE(Shown("StatsRow"));
     SlideTo(2);

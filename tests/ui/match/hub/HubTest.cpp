@@ -112,6 +112,10 @@ TEST_P(HubLook, TilesShowTheirMatchesStateAndOnlyOpenMatchesOfferFreeSpins) {
         EXPECT_TRUE(Shown("MatchesSubScreen"));
     }
     Screenshot("hub-upcoming");
+
+    EXPECT_TRUE(Deliver({}).isEmpty());
+    EXPECT_THAT(Texts("MatchesSubScreen"), Contains(UI::Term("game.homeScreen.matchesSubScreen.empty")));
+    Screenshot("hub-empty");
 }
 
 TEST_F(Hub, TheCallToPlayGoesToTheNextMatchOrInACompetitionToEveryOwnOne) {

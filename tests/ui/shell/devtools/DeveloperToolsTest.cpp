@@ -147,6 +147,7 @@ TEST_P(DeveloperToolsLook, ADeveloperBuildOpensItsScreenOnTheTenthTap) {
     State().DebugSaveSpin("Shoot_Shoot_Shoot");
     Use("SpinShow");
     EXPECT_TRUE(Text("Report").contains("Shoot_Shoot_Shoot"));
+    Screenshot("developer-spin-history");
     Tap("PopupLayer/CloseButton");
     Use("SpinClear");
     EXPECT_TRUE(State().GetSpinHistory().empty());
