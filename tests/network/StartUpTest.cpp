@@ -142,7 +142,9 @@ TEST_F(StartUpTest, ConfirmsAPurchaseWithTheProductOfItsStore) {
     EXPECT_EQ(log.Count("receipt-data") + log.Count("apple-1"), 0);
 }
 
-TEST_F(StartUpTest, GetsIntoTheGameOnceAServerThatWasDownComesUp) {
+using StartUpLook = Testing::InEdition<StartUpTest>;
+
+TEST_P(StartUpLook, GetsIntoTheGameOnceAServerThatWasDownComesUp) {
     log.Allow("");
     Server().GoDown();
     Launch();
@@ -254,6 +256,8 @@ TEST_F(StartUpTest, QuitsPromptlyWithCallsAndWorkersInFlight) {
     EXPECT_FALSE(halfTheCallLimit.hasExpired());
     EXPECT_TRUE(ranking.IsFaulted());
 }
+
+IN_EVERY_EDITION(StartUpLook);
 
 } // namespace
 } // namespace Network

@@ -72,6 +72,14 @@ public:
     EditionTest() : GameTest(GetParam()) {}
 };
 
+/// The same for a suite that has a fixture of its own: `using HubLook = InEdition<Hub>;`, then `TEST_P(HubLook, ...)`
+/// and `IN_EVERY_EDITION(HubLook);`.
+template <class Suite>
+class InEdition : public Suite, public testing::WithParamInterface<Config::GameType> {
+public:
+    InEdition() { this->edition = GetParam(); }
+};
+
 } // namespace Testing
 
 #define IN_EVERY_EDITION(Suite)                                                                                        \

@@ -32,7 +32,9 @@ TEST_F(CompetitionsTest, ACupsTabCountsWholeDaysToItsNextMatch) {
     }
 }
 
-TEST_F(CompetitionsTest, ATabOpensOnceTheTeamQualifiesEvenWhenItsLookupFails) {
+using CompetitionsLook = Testing::InEdition<CompetitionsTest>;
+
+TEST_P(CompetitionsLook, ATabOpensOnceTheTeamQualifiesEvenWhenItsLookupFails) {
     Alter<GetTeamResponse>([](GetTeamResponse& team) {
         team.set_position(-1);
         team.clear_currentsupercupgroupid();
@@ -56,6 +58,8 @@ TEST_F(CompetitionsTest, ATabOpensOnceTheTeamQualifiesEvenWhenItsLookupFails) {
     Tap("SuperCupTab");
     WaitShown("SuperCupMatchesSubScreen/MatchTile");
 }
+
+IN_EVERY_EDITION(CompetitionsLook);
 
 } // namespace
 } // namespace Testing

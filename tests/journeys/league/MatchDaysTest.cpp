@@ -77,7 +77,9 @@ TEST_F(MatchDaysTest, OnlyTheDayAskedForLastIsListed) {
     EXPECT_THAT(listed, ElementsAre(4));
 }
 
-TEST_F(MatchDaysTest, ACupOpensOnItsNextRoundAndAnUndrawnRoundIsEmpty) {
+using MatchDaysLook = Testing::InEdition<MatchDaysTest>;
+
+TEST_P(MatchDaysLook, ACupOpensOnItsNextRoundAndAnUndrawnRoundIsEmpty) {
     StartGame();
     OpenCompetition("WorldTab");
     Rest();
@@ -124,6 +126,8 @@ TEST_F(MatchDaysTest, AFailedFetchShowsNoOtherCompetitionsMatches) {
     Tap("LeagueScreen/BackButton");
     EXPECT_TRUE(Shown("CompetitionsSubScreen"));
 }
+
+IN_EVERY_EDITION(MatchDaysLook);
 
 } // namespace
 } // namespace Testing

@@ -86,7 +86,9 @@ TEST_F(RankingsTest, EachOptionAsksForItsRegionAndUnit) {
     EXPECT_THAT(Texts("InfoBox").join(' ').toStdString(), testing::HasSubstr("home ground"));
 }
 
-TEST_F(RankingsTest, SaysWhyThereAreNoRows) {
+using RankingsLook = Testing::InEdition<RankingsTest>;
+
+TEST_P(RankingsLook, SaysWhyThereAreNoRows) {
     log.Expect("The ranking cannot be shown");
     Alter<Proto::Profile::GetMyProfileResponse>([](auto& profile) { profile.set_currentseasonday(1); });
     Server().Fail("GetTopUsersByLevel", Standin::Code::Internal);
@@ -98,20 +100,23 @@ TEST_F(RankingsTest, SaysWhyThereAreNoRows) {
     ChooseRanking(3);
     EXPECT_EQ(Text("TeamTableContent/Loading"), "This ranking opens after the first day of the season.");
     EXPECT_EQ(Server().RequestCount("GetTopUsersBySeasonPower"), 0);
+    Rest();
     Screenshot("rankings-first-day");
 
     ChooseRanking(2);
     EXPECT_EQ(Texts("TeamTableContent"), QStringList{"Nobody is ranked here yet."});
+    Rest();
     Screenshot("rankings-empty");
 }
 
-TEST_F(RankingsTest, TheRowsBelongToTheOptionChosenLast) {
+TEST_P(RankingsLook, TheRowsBelongToTheOptionChosenLast) {
     StartGame();
     Server().NeverAnswer("GetTopUsersByLevel");
     OpenRankings("Player");
     ChooseRanking(3);
     ChooseRanking(2);
     EXPECT_EQ(Text("TeamTableContent/Loading"), "Loading…");
+    Rest();
     Screenshot("rankings-loading");
 
     Server().Heal("GetTopUsersByLevel");
@@ -120,6 +125,8 @@ TEST_F(RankingsTest, TheRowsBelongToTheOptionChosenLast) {
     EXPECT_EQ(Server().RequestCount("GetTopUsersByMedalPoints"), 1);
     EXPECT_EQ(Server().RequestCount("GetTopUsersBySeasonPower"), 0);
 }
+
+IN_EVERY_EDITION(RankingsLook);
 
 } // namespace
 } // namespace Testing

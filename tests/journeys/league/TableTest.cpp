@@ -115,7 +115,9 @@ TEST_F(StatsTest, RepliesToEarlierRequestsAreDropped) {
     EXPECT_EQ(Texts("StatsList"), leaders);
 }
 
-TEST_F(StatsTest, FailedAndEmptyRepliesShowTheEmptyStates) {
+using StatsLook = Testing::InEdition<StatsTest>;
+
+TEST_P(StatsLook, FailedAndEmptyRepliesShowTheEmptyStates) {
     log.Expect("Scripted failure");
     Server().Fail("GetLeagueGroup", Standin::Code::Internal);
     Server().Script("GetPowerLeaderboard", Proto::League::GetPowerLeaderboardResponse());
@@ -131,12 +133,15 @@ TEST_F(StatsTest, FailedAndEmptyRepliesShowTheEmptyStates) {
     FastForward(kPatienceSeconds);
     EXPECT_TRUE(Shown("StatsSubScreen/EmptyText"));
     EXPECT_EQ(Text("Header/Relative"), "Power");
+    Screenshot("league-stats-empty");
     SlideTo(1);
     EXPECT_TRUE(Shown("StatsRow"));
     SlideTo(2);
     FastForward(kPatienceSeconds);
     EXPECT_TRUE(Shown("StatsSubScreen/EmptyText"));
 }
+
+IN_EVERY_EDITION(StatsLook);
 
 } // namespace
 } // namespace Testing

@@ -64,7 +64,9 @@ TEST_F(PopupsTest, AQuestionRunsOnlyTheAnswerGiven) {
     }
 }
 
-TEST_F(PopupsTest, ALongInfoHintsAtItsRestUntilItIsScrolled) {
+using PopupsLook = Testing::InEdition<PopupsTest>;
+
+TEST_P(PopupsLook, ALongInfoHintsAtItsRestUntilItIsScrolled) {
     log.Allow("Info box text height");
     StartGame();
     Popups().CreateInfoBox("Short");
@@ -162,7 +164,7 @@ TEST_F(PopupsTest, TheVersionGateComparesWithTheStoreAndTheMinimum) {
     EXPECT_FALSE(Popups().HasOpenPopups());
 }
 
-TEST_F(PopupsTest, TheSettingsChangeTheLanguageOfEverythingInThem) {
+TEST_P(PopupsLook, TheSettingsChangeTheLanguageOfEverythingInThem) {
     StartGame();
     Tap("SettingsButton");
     FastForward(1);
@@ -271,6 +273,8 @@ INSTANTIATE_TEST_SUITE_P(EditionsAndLanguages, PopupLookTest,
                              return Config::EditionName(std::get<0>(test.param)).toStdString() +
                                     std::get<1>(test.param);
                          });
+
+IN_EVERY_EDITION(PopupsLook);
 
 } // namespace
 } // namespace Testing

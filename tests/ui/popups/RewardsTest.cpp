@@ -130,7 +130,9 @@ TEST_F(RewardsTest, TheResultIsToldFromTheOwnTeamsSide) {
     EXPECT_EQ(Network::StateManager::bypassRewardCheck, 0);
 }
 
-TEST_F(RewardsTest, AVideoDoublesTheMatchReward) {
+using RewardsLook = Testing::InEdition<RewardsTest>;
+
+TEST_P(RewardsLook, AVideoDoublesTheMatchReward) {
     StartGame();
     auto& ads = Platform::Services::Current().ads;
     ads.SimulateInventory(false);
@@ -157,7 +159,7 @@ TEST_F(RewardsTest, AVideoDoublesTheMatchReward) {
     EXPECT_TRUE(Server().WithWorld([](Standin::World& world) { return world.account.pendingRewards.empty(); }));
 }
 
-TEST_F(RewardsTest, AStandingOfAPlayerWithoutATeamShowsNoFlagAndNoName) {
+TEST_P(RewardsLook, AStandingOfAPlayerWithoutATeamShowsNoFlagAndNoName) {
     Testing::TeamSteps::BeTeamless(*this);
     StartGame();
     Display(SEASON, {{"position", "1"}});
@@ -194,6 +196,8 @@ TEST_F(RewardsTest, ACallbackTakesThePlaceOfTheClaimAndMayThrow) {
     WaitGone("NewLvlPopup");
     EXPECT_EQ(Claims(), 0);
 }
+
+IN_EVERY_EDITION(RewardsLook);
 
 } // namespace
 } // namespace Testing

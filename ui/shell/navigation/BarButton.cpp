@@ -10,6 +10,7 @@
 
 #include <array>
 #include <optional>
+#include <utility>
 
 namespace UI {
 namespace {
@@ -31,6 +32,13 @@ constexpr std::array kArrivals{
     Arrival{&ScreenSwitcher::teamScreen, 445, App::MenuSfx::Team},
 };
 
+const Arrival* ArrivalOf(const Screen* screen) {
+    const auto* switcher = Engine::TryFindOfType<ScreenSwitcher>();
+    const auto arrival = std::ranges::find_if(
+        kArrivals, [&](const Arrival& candidate) { return switcher && switcher->*candidate.screen == screen; });
+    return arrival == kArrivals.end() ? nullptr : &*arrival;
+}
+
 } // namespace
 
 void BarButton::Created() {
@@ -50,19 +58,23 @@ void BarButton::OnClick() {
 
 void BarButton::OnScreenShow(Screen* shown) {
     const auto* switcher = Engine::FindOfType<ScreenSwitcher>();
+    // Both also open under another screen's button, as a match does from the league; the way back returns to them.
     const bool onlyFromBar = shown == switcher->homeScreen || shown == switcher->leagueScreen;
-    if (!Selectable || (onlyFromBar && !pressed))
+    if (!Selectable || (onlyFromBar && !pressed && !switcher->IsGoingBack()))
         return;
-    _selected = shown == boundScreen;
+    const bool wasSelected = std::exchange(_selected, shown == boundScreen);
     emit selectedChanged();
+    // A click moves the highlight itself, with its sound.
+    if (_selected && !wasSelected && !pressed)
+        if (const Arrival* arrival = ArrivalOf(boundScreen))
+            MoveHighlight(arrival->highlightX);
 }
 
 void BarButton::PlayArrival() {
-    const auto* switcher = Engine::TryFindOfType<ScreenSwitcher>();
-    const auto arrival = std::ranges::find_if(
-        kArrivals, [&](const Arrival& candidate) { return switcher && switcher->*candidate.screen == boundScreen; });
-    if (arrival == kArrivals.end())
+    const Arrival* arrival = ArrivalOf(boundScreen);
+    if (!arrival)
         return;
+    const auto* switcher = Engine::FindOfType<ScreenSwitcher>();
     if (boundScreen == switcher->ProfileScreen)
         TimelineRepeat::EnableSignalReceiver();
     else

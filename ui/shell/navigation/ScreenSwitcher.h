@@ -39,6 +39,8 @@ public:
     void SwitchToScreen(Screen* screen, SubScreen* subScreen = nullptr, bool fromBarButton = false);
     /// Goes one page back; with nowhere to go, closes the popups, or else asks whether to quit.
     void BackButtonClicked();
+    /// True while a switch returns along the back stack.
+    bool IsGoingBack() const { return _goingBack; }
 
 signals:
     void screensChanged();

@@ -4,6 +4,7 @@
 #include "engine/widgets/Picture.h"
 #include "platform/Services.h"
 #include "tests/support/GameTest.h"
+#include "ui/localization/Terms.h"
 #include "ui/localization/format/Times.h"
 #include "ui/match/hub/MatchButtonRemote.h"
 #include "ui/match/hub/MatchList.h"
@@ -68,7 +69,9 @@ protected:
     }
 };
 
-TEST_F(Hub, TilesShowTheirMatchesStateAndOnlyOpenMatchesOfferFreeSpins) {
+using HubLook = Testing::InEdition<Hub>;
+
+TEST_P(HubLook, TilesShowTheirMatchesStateAndOnlyOpenMatchesOfferFreeSpins) {
     using enum UI::Match::MatchButtonRemote::State;
     EnableFreeSpins(kDay);
     StartGame();
@@ -79,10 +82,14 @@ TEST_F(Hub, TilesShowTheirMatchesStateAndOnlyOpenMatchesOfferFreeSpins) {
         TileState state;
         QString text;
     } cases[] = {
-        {Match(FINISHED, 3, 1), Won, "3 : 1"},     {Match(FINISHED, 3, 1, "team-2", "team-1"), Lose, "3 : 1"},
-        {Match(FINISHED, 2, 2), Neutral, "2 : 2"}, {Match(FINISHED, 0, 0, "team-2", "team-3"), Neutral, "- : -"},
-        {evaluated, GreyedOut, "1 : 0"},           {Match(LIVE), InProgress, "Live"},
-        {Match(READY), NotStarted, "Today"},       {Match(SCHEDULED), NotStartedGray, "Match day 7/18"},
+        {Match(FINISHED, 3, 1), Won, "3 : 1"},
+        {Match(FINISHED, 3, 1, "team-2", "team-1"), Lose, "3 : 1"},
+        {Match(FINISHED, 2, 2), Neutral, "2 : 2"},
+        {Match(FINISHED, 0, 0, "team-2", "team-3"), Neutral, "- : -"},
+        {evaluated, GreyedOut, "1 : 0"},
+        {Match(LIVE), InProgress, "Live"},
+        {Match(READY), NotStarted, "Today"},
+        {Match(SCHEDULED), NotStartedGray, UI::Term("game.homeScreen.matchesSubScreen.tmpMatchButton.title") + " 7/18"},
     };
     std::vector<MatchMessage> matches;
     for (const auto& each : cases)
@@ -105,6 +112,10 @@ TEST_F(Hub, TilesShowTheirMatchesStateAndOnlyOpenMatchesOfferFreeSpins) {
         EXPECT_TRUE(Shown("MatchesSubScreen"));
     }
     Screenshot("hub-upcoming");
+
+    EXPECT_TRUE(Deliver({}).isEmpty());
+    EXPECT_THAT(Texts("MatchesSubScreen"), Contains(UI::Term("game.homeScreen.matchesSubScreen.empty")));
+    Screenshot("hub-empty");
 }
 
 TEST_F(Hub, TheCallToPlayGoesToTheNextMatchOrInACompetitionToEveryOwnOne) {
@@ -143,7 +154,7 @@ TEST_F(Hub, TilesNameTheDayAndTheStage) {
     EXPECT_FALSE(Shown("MatchTile/Polygon"));
 }
 
-TEST_F(Hub, EachCompetitionHasItsSkinAndTheFinalsTheirTitles) {
+TEST_P(HubLook, EachCompetitionHasItsSkinAndTheFinalsTheirTitles) {
     StartGame();
     std::vector<MatchMessage> matches;
     for (const MatchType type : {WORLD_CUP, LEAGUE_CUP, SUPER_CUP, NATIONAL_CUP}) {
@@ -235,7 +246,7 @@ TEST_F(Hub, TheTicketShowsTheProgressAndOnlyItsButtonOpensTheOffer) {
     UI::Meta::HeaderRemote::ShowPurchasePopup = showPopup;
 }
 
-TEST_F(Hub, ABoughtPassShowsItsTickAndTheDaysLeftAndOffersNothing) {
+TEST_P(HubLook, ABoughtPassShowsItsTickAndTheDaysLeftAndOffersNothing) {
     Server().Rewrite([](const std::string&, Standin::Message& reply) {
         if (auto* profile = dynamic_cast<Proto::Profile::GetMyProfileResponse*>(&reply))
             profile->set_purchasedseasonpassseason(profile->currentseason());
@@ -261,5 +272,7 @@ TEST_F(Hub, TheCommunityButtonsOpenAndCopyTheEditionsLinks) {
                 ElementsAre(config.CommunityGroupLink, Config::Deployment::CommunityChatInvite()));
     EXPECT_EQ(Platform::Clipboard().Text(), config.PlayStoreUrl);
 }
+
+IN_EVERY_EDITION(HubLook);
 
 } // namespace

@@ -97,7 +97,6 @@ TEST_F(MatchPage, FloorsAreListedNewestFirstUnderTheirPeriods) {
                 ElementsAre("Overtime", "Shift 10", "3rd period", "Shift 9", "Shift 8", "Shift 7", "2nd period",
                             "Shift 6", "Shift 5", "Shift 4", "1st period", "Shift 3", "Shift 2", "Shift 1"));
     EXPECT_EQ(Text("Minutes"), "OT");
-    Screenshot("match-overtime");
 }
 
 TEST_F(MatchPage, TheScreenIsCoveredUntilTheFirstMatchHasArrived) {
@@ -175,7 +174,6 @@ TEST_F(MatchPage, TheOwnTeamKeepsItsColoursWhenItPlaysAway) {
     };
     EXPECT_EQ(background(7), "diamond-lost.svg");
     EXPECT_EQ(background(6), "") << "equal powers";
-    Screenshot("match-away");
 
     Tap("HomeSign");
     WaitUntil([this] { return Shown("PopupDim"); });
@@ -190,7 +188,6 @@ TEST_F(MatchPage, TheLiveBonusCountsDownToTheStartAndIsOnlyForThoseWhoMayPlay) {
     EXPECT_FALSE(Get<Engine::Button>("LiveBonusTab/Button")->IsInteractable());
     EXPECT_EQ(Inset(), 235);
     EXPECT_EQ(FloorRow(8)->height(), 400);
-    Screenshot("match-ready");
 
     Wait(0.5);
     Push(Match(READY, -600));
@@ -211,7 +208,6 @@ TEST_F(MatchPage, TheLiveBonusCountsDownToTheStartAndIsOnlyForThoseWhoMayPlay) {
     EXPECT_TRUE(Shown("LateComment"));
     Tap(FloorRow(8));
     EXPECT_EQ(Text(Engine::Find(FloorRow(8), "Timer")), "Watch");
-    Screenshot("match-too-late");
 }
 
 TEST_F(MatchPage, TheFootballBoardFollowsTheStatusAndHoldsBackAFreshResult) {
@@ -220,7 +216,6 @@ TEST_F(MatchPage, TheFootballBoardFollowsTheStatusAndHoldsBackAFreshResult) {
     EXPECT_THAT(Texts("GameTime"),
                 testing::Contains(Engine::WallClock::Now().addSecs(600).toLocalTime().toString("HH:mm")));
     EXPECT_FALSE(Shown("NumberTabsTotal"));
-    Screenshot("match-ready");
 
     Push(Match(LIVE, 270));
     EXPECT_EQ(Text("Minutes"), "45'");
@@ -271,6 +266,31 @@ TEST_F(MatchPage, TheBaseballColumnsShowOneMatchOnly) {
     EXPECT_THAT(Texts("NumberTabs12"), ElementsAre("12", "-", "-"));
     EXPECT_EQ(Get("ScoreBoard")->height(), 500);
 }
+
+using MatchPageLook = Testing::InEdition<MatchPage>;
+
+TEST_P(MatchPageLook, ShowsTheBonusBeforeTheStartAndTheLateComerAfterIt) {
+    Open(GetParam());
+    Push(Match(READY, -600));
+    EXPECT_TRUE(Shown("LiveBonusTab"));
+    Screenshot("match-ready");
+
+    SubscriptionMatchState away = Match(LIVE, 8 * kFloorSeconds + 30);
+    away.mutable_hometeam()->Swap(away.mutable_awayteam());
+    Push(away);
+    Screenshot("match-away");
+
+    Push(Match(LIVE, 570, 10));
+    Screenshot("match-overtime");
+
+    State().teamJoinTime = Engine::WallClock::Now();
+    Push(Match(LIVE, 30));
+    Tap(FloorRow(8));
+    EXPECT_TRUE(Shown("LateComment"));
+    Screenshot("match-too-late");
+}
+
+IN_EVERY_EDITION(MatchPageLook);
 
 class BrokenMatchPage : public MatchPage, public testing::WithParamInterface<GameType> {};
 

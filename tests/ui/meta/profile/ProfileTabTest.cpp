@@ -55,7 +55,9 @@ TEST_P(ProfileJourney, ShowsTheOwnProfileAndEditsCountryAndNumber) {
 
 IN_EVERY_EDITION(ProfileJourney);
 
-TEST_F(ProfileTabTest, ShowsAnotherPlayersFiguresAndTrophies) {
+using ProfileTabLook = Testing::InEdition<ProfileTabTest>;
+
+TEST_P(ProfileTabLook, ShowsAnotherPlayersFiguresAndTrophies) {
     GetOtherProfileResponse other;
     other.set_username("<b>Kim");
     auto& stats = *other.mutable_stats();
@@ -111,5 +113,7 @@ TEST_F(ProfileTabTest, NeverShowsThePreviousPlayersTeam) {
     WaitShown("TeamInfoHolder");
     EXPECT_EQ(Text("TeamInfoHolder/TeamName"), "Rhine Falcons");
 }
+
+IN_EVERY_EDITION(ProfileTabLook);
 
 } // namespace

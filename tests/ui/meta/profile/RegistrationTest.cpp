@@ -12,7 +12,9 @@ public:
     std::vector<UpdateProfileRequest> Saves() { return Server().Requests<UpdateProfileRequest>("UpdateProfile"); }
 };
 
-TEST_F(RegistrationTest, KeepsInvalidInputOutOfTheProfile) {
+using RegistrationLook = Testing::InEdition<RegistrationTest>;
+
+TEST_P(RegistrationLook, KeepsInvalidInputOutOfTheProfile) {
     StartAtRegistration(*this);
     Tap("ContinueButton");
     EXPECT_EQ(Text("Username/Placeholder"), "Please enter a name");
@@ -49,7 +51,7 @@ TEST_F(RegistrationTest, WaitsForTheSaveAndGivesTheFormBackWhenItIsRefused) {
     EXPECT_EQ(log.Count("User does not have a name"), 0);
 }
 
-TEST_F(RegistrationTest, OffersEveryCountryAndLanguageWithoutLosingWhatWasTyped) {
+TEST_P(RegistrationLook, OffersEveryCountryAndLanguageWithoutLosingWhatWasTyped) {
     serverOptions.newPlayer = true;
     Server().WithWorld([](World& world) { world.me.country.clear(); });
     StartAtRegistration(*this);
@@ -86,5 +88,7 @@ TEST_F(RegistrationTest, NamesInAnyScriptSurviveTheRoundTrip) {
         Server().WithWorld([](World& world) { world.ResetPlayer(); });
     }
 }
+
+IN_EVERY_EDITION(RegistrationLook);
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "config/Product.h"
 #include "engine/Text.h"
 #include "platform/device/ClipboardService.h"
 #include "platform/device/DeviceService.h"
@@ -41,11 +42,13 @@ public:
     static bool HasDeveloperButtons() { return Engine::FindByName("DebugPool") != nullptr; }
 };
 
-TEST_F(DeveloperToolsTest, TheDeviceInfoCopiesAndRevealsTheConsoleAtTheTwentiethTap) {
+using DeveloperToolsLook = Testing::InEdition<DeveloperToolsTest>;
+
+TEST_P(DeveloperToolsLook, TheDeviceInfoCopiesAndRevealsTheConsoleAtTheTwentiethTap) {
     StartGame();
     TapDeviceInfo(19);
-    EXPECT_EQ(Platform::Clipboard().Text(),
-              "Device ID: " + Platform::Device().UniqueId() + " \n User ID: user-1 \n Tirn version: 1.0.0");
+    EXPECT_EQ(Platform::Clipboard().Text(), "Device ID: " + Platform::Device().UniqueId() + " \n User ID: user-1 \n " +
+                                                Config::Product::Name() + " version: 1.0.0");
     EXPECT_FALSE(Shown("Console"));
     FastForward(1);
     EXPECT_FALSE(Shown("DebugInfo/Copied"));
@@ -119,7 +122,7 @@ TEST_F(DeveloperToolsTest, TheConsoleRestartsAndResetsTheProfile) {
     EXPECT_EQ(Server().RequestCount("ResetMyProfile"), 1);
 }
 
-TEST_F(DeveloperToolsTest, ADeveloperBuildOpensItsScreenOnTheTenthTap) {
+TEST_P(DeveloperToolsLook, ADeveloperBuildOpensItsScreenOnTheTenthTap) {
     Launch();
     State().isDeveloperBuild = true;
     WaitForScene("Game");
@@ -144,6 +147,7 @@ TEST_F(DeveloperToolsTest, ADeveloperBuildOpensItsScreenOnTheTenthTap) {
     State().DebugSaveSpin("Shoot_Shoot_Shoot");
     Use("SpinShow");
     EXPECT_TRUE(Text("Report").contains("Shoot_Shoot_Shoot"));
+    Screenshot("developer-spin-history");
     Tap("PopupLayer/CloseButton");
     Use("SpinClear");
     EXPECT_TRUE(State().GetSpinHistory().empty());
@@ -163,7 +167,7 @@ TEST_F(DeveloperToolsTest, ADeveloperBuildOpensItsScreenOnTheTenthTap) {
     EXPECT_EQ(Server().RequestCount("ResetMyProfile"), 1);
 }
 
-TEST_F(DeveloperToolsTest, TheLoadingScreenOffersTheIdOfTheLastSignIn) {
+TEST_P(DeveloperToolsLook, TheLoadingScreenOffersTheIdOfTheLastSignIn) {
     const auto symbol = [this] { return Get("PlayerId/Symbol")->property("source").toUrl().fileName(); };
     log.Allow("The player is not signed in");
     Server().Fail("GuestLogin", Standin::Code::Internal, "Scripted failure", Standin::Server::kAlways);
@@ -177,12 +181,14 @@ TEST_F(DeveloperToolsTest, TheLoadingScreenOffersTheIdOfTheLastSignIn) {
     EXPECT_EQ(Text("PlayerId"), "User ID: user-1");
     Screenshot("player-id");
     Tap("PlayerId");
-    EXPECT_EQ(Platform::Clipboard().Text(),
-              "Device ID: " + Platform::Device().UniqueId() + "\nUser ID: user-1\nTirn version: 1.0.0\n");
+    EXPECT_EQ(Platform::Clipboard().Text(), "Device ID: " + Platform::Device().UniqueId() + "\nUser ID: user-1\n" +
+                                                Config::Product::Name() + " version: 1.0.0\n");
     EXPECT_EQ(symbol(), "check-green.svg");
     FastForward(3);
     EXPECT_EQ(symbol(), "copy.svg");
 }
+
+IN_EVERY_EDITION(DeveloperToolsLook);
 
 } // namespace
 } // namespace Testing

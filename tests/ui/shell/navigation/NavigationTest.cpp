@@ -62,6 +62,12 @@ TEST_P(ShellTourTest, LeadsThroughPagesBarsTabsAndStackedPopupsToTheQuitQuestion
     Wait(1);
     EXPECT_EQ(Page(), "MatchesSubScreen");
     Screenshot("shell-home");
+    for (const auto& [name, size] :
+         {std::pair{"shell-home-9x21", QSize(450, 1050)}, {"shell-home-3x4", QSize(720, 960)}}) {
+        ResizeWindow(size.width(), size.height());
+        Screenshot(name);
+    }
+    ResizeWindow(540, 960);
 
     Visit("SeasonPassTicket/Ticket");
     EXPECT_EQ(Page(), "SeasonPassSubScreen");
@@ -135,7 +141,9 @@ TEST_P(ShellTourTest, LeadsThroughPagesBarsTabsAndStackedPopupsToTheQuitQuestion
 }
 IN_EVERY_EDITION(ShellTourTest);
 
-TEST_F(NavigationTest, AMatchOpenedFromTheLeagueLeadsBackThere) {
+using NavigationLook = Testing::InEdition<NavigationTest>;
+
+TEST_P(NavigationLook, AMatchOpenedFromTheLeagueLeadsBackThere) {
     StartGame();
     Tap("BottomBar/LeagueButton");
     EXPECT_FALSE(Shown("CompetitionsSubScreen/BackButton"));
@@ -157,6 +165,23 @@ TEST_F(NavigationTest, AMatchOpenedFromTheLeagueLeadsBackThere) {
     EXPECT_EQ(Page(), "TableSubScreen");
 }
 
+TEST_F(NavigationTest, TheWayBackFromAPlayerSeenInTheLeagueSelectsTheLeagueAgain) {
+    StartGame();
+    Tap("BottomBar/LeagueButton");
+    Visit("CompetitionsSubScreen/LeagueTab");
+    Visit("LeagueScreen/StatsTab");
+    Tap(All("StatsRow").value(1));
+    WaitShown("ProfileScreen");
+    EXPECT_EQ(SelectedBarButton(), "ProfileButton");
+    EXPECT_DOUBLE_EQ(Get<Engine::RectTransform>("ChristmasHighlight")->AnchoredX(), 263);
+
+    Key(Qt::Key_B);
+    Wait(0.5);
+    EXPECT_EQ(Page(), "StatsSubScreen");
+    EXPECT_EQ(SelectedBarButton(), "LeagueButton");
+    EXPECT_DOUBLE_EQ(Get<Engine::RectTransform>("ChristmasHighlight")->AnchoredX(), -266);
+}
+
 TEST_F(NavigationTest, TheFloorsBackButtonSlidesAndConsumesItsOwnEntry) {
     StartGame();
     OpenLiveFloor(*this);
@@ -173,7 +198,7 @@ TEST_F(NavigationTest, TheFloorsBackButtonSlidesAndConsumesItsOwnEntry) {
     EXPECT_EQ(Page(), "MatchesSubScreen");
 }
 
-TEST_F(NavigationTest, HomeReopensAtItsLastPageAboveItsDefaultOne) {
+TEST_P(NavigationLook, HomeReopensAtItsLastPageAboveItsDefaultOne) {
     StartGame();
     OpenLiveMatch(*this);
     Tap("BottomBar/ShopButton");
@@ -214,7 +239,7 @@ TEST_F(NavigationTest, ABarButtonClicksMovesTheHighlightAndSoundsItsScreen) {
     EXPECT_EQ(State().CurrentViewedPlayer, "");
 }
 
-TEST_F(NavigationTest, LeavingTheTeamEndsOnTheTeamSelectionOrBackOnTheScreen) {
+TEST_P(NavigationLook, LeavingTheTeamEndsOnTheTeamSelectionOrBackOnTheScreen) {
     StartGame();
     Tap("BottomBar/TeamButton");
     AwaitNoPopups();
@@ -294,7 +319,7 @@ TEST_F(NavigationTest, TheDeveloperScreenOpensOnlyInADeveloperBuild) {
     EXPECT_TRUE(Shown("RealLoadingScreen"));
 }
 
-TEST_F(NavigationTest, TheBarsKeepClearOfANotch) {
+TEST_P(NavigationLook, TheBarsKeepClearOfANotch) {
     Prepare();
     auto& runtime = Engine::Runtime::Current();
     const QSizeF screen = runtime.ScreenSize();
@@ -304,5 +329,7 @@ TEST_F(NavigationTest, TheBarsKeepClearOfANotch) {
     EXPECT_NEAR(Get("TopBar")->mapToScene({0, 0}).y(), 40, 0.01);
     EXPECT_NEAR(Get("BottomBar")->mapToScene({0, Get("BottomBar")->height()}).y(), screen.height() - 50, 0.01);
 }
+
+IN_EVERY_EDITION(NavigationLook);
 
 } // namespace

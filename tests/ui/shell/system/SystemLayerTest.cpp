@@ -108,8 +108,7 @@ TEST_P(EveryLook, AVideoRewardsOnlyWhenItRunsItsWholeLength) {
     EXPECT_EQ(events, QStringList{"Watched"});
 }
 
-TEST_F(SystemLayer, DismissingTheFileDialogCancelsTheRequest) {
-    Open(GameType::Tirn, "English");
+TEST_P(EveryLook, DismissingTheFileDialogCancelsTheRequest) {
     for (int request = 0; request < 2; ++request) {
         Platform::Picker().PickFile({}, &owner, [this](const QString& path) { events.append(path); });
         services->picker.OnDialogWanted.Raise({"image/png", "image/jpeg"});

@@ -52,7 +52,9 @@ protected:
     UI::FlagController* flag = nullptr;
 };
 
-TEST_F(FlagTest, ShowsCountriesAndRegions) {
+using FlagLook = Testing::InEdition<FlagTest>;
+
+TEST_P(FlagLook, ShowsCountriesAndRegions) {
     flag->Render("BRA");
     EXPECT_EQ(Showing(), FlagOf("BRA"));
     flag->Render(2);
@@ -98,5 +100,7 @@ TEST_F(FlagTest, KeepsTheFlagForABadLogoAndRetriesAFailedDownload) {
         EXPECT_EQ(Showing(), expected);
     }
 }
+
+IN_EVERY_EDITION(FlagLook);
 
 } // namespace

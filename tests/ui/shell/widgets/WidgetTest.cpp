@@ -32,7 +32,9 @@ TEST_F(WidgetTest, TheSoundSwitchOutlivesARestart) {
     EXPECT_GT(loudest, 0);
 }
 
-TEST_F(WidgetTest, LinksOpenTheServersAddressesAndTakeNoMarkupFromThem) {
+using WidgetLook = Testing::InEdition<WidgetTest>;
+
+TEST_P(WidgetLook, LinksOpenTheServersAddressesAndTakeNoMarkupFromThem) {
     Server().WithWorld([](Standin::World& world) {
         auto* urls = world.rules.mutable_general()->mutable_publicurls();
         urls->set_email("help@example.com");
@@ -145,5 +147,7 @@ TEST_F(WidgetTest, ADragBesideAListScrollsIt) {
     Drag("Grip", {0, -150});
     EXPECT_NEAR(Get<Engine::ScrollView>("List")->Offset().y(), 150, 25);
 }
+
+IN_EVERY_EDITION(WidgetLook);
 
 } // namespace
