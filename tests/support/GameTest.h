@@ -72,6 +72,14 @@ public:
     EditionTest() : GameTest(GetParam()) {}
 };
 
+/// The same for the tests of a fixture that derives from `GameTest`: `using SuiteInEdition = InEdition<Suite>;`,
+/// `TEST_P(SuiteInEdition, …)` and `IN_EVERY_EDITION(SuiteInEdition);`.
+template <class Fixture>
+class InEdition : public Fixture, public testing::WithParamInterface<Config::GameType> {
+public:
+    InEdition() : Fixture(GetParam()) {}
+};
+
 } // namespace Testing
 
 #define IN_EVERY_EDITION(Suite)                                                                                        \

@@ -34,7 +34,9 @@ public:
     }
 };
 
-TEST_F(EmojiTest, AFreeEmojiShowsOnThePitchAndAPaidOneOffersThePass) {
+using EmojiInEdition = Testing::InEdition<EmojiTest>;
+
+TEST_P(EmojiInEdition, AFreeEmojiShowsOnThePitchAndAPaidOneOffersThePass) {
     OpenFloorWithPass(false);
     Tap("EmojiButton");
     Pass(0.3);
@@ -55,6 +57,8 @@ TEST_F(EmojiTest, AFreeEmojiShowsOnThePitchAndAPaidOneOffersThePass) {
     WaitShown("SeasonPassSubScreen");
     EXPECT_FALSE(Shown("EmojiOffer"));
 }
+
+IN_EVERY_EDITION(EmojiInEdition);
 
 TEST_F(EmojiTest, AnimatedEmojisPlayHideBehindThePickerAndNeverPileUp) {
     log.Expect("OFF");
