@@ -192,7 +192,7 @@ TEST_F(ShopPurchases, WithoutAStoreThereAreNoPricesAndNoPurchaseStaysPending) {
     EXPECT_FALSE(MyIAPManager::PendingPurchase());
 }
 
-TEST_F(ShopPurchases, PacksThatTheRulesLackCannotBeBought) {
+TEST_P(ShopInEdition, PacksThatTheRulesLackCannotBeBought) {
     log.Expect("No data for shop energy tab NO.5");
     log.Expect("No data for shop gems tab NO.4");
     log.Expect("No data for shop gems tab NO.5");
