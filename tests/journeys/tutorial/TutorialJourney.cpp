@@ -154,10 +154,14 @@ TEST_P(TutorialJourney, LeadsFromConsentThroughTheMatchAndTheRegistrationIntoThe
 
 IN_EVERY_EDITION(TutorialJourney);
 
-class TutorialTranslation : public TutorialTest, public testing::WithParamInterface<const char*> {};
+class TutorialTranslation : public TutorialTest,
+                            public testing::WithParamInterface<std::tuple<Config::GameType, const char*>> {
+public:
+    TutorialTranslation() : TutorialTest(std::get<0>(GetParam())) {}
+};
 
 TEST_P(TutorialTranslation, NoTextIsCutOff) {
-    language = GetParam();
+    language = std::get<1>(GetParam());
     serverOptions.newPlayer = true;
     Server().WithWorld([&](Standin::World& world) { world.me.language = language.toStdString(); });
     Prepare();
@@ -180,7 +184,14 @@ TEST_P(TutorialTranslation, NoTextIsCutOff) {
     LookAt("ProfileForm", "tutorial-registration");
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, TutorialTranslation, testing::Values("German", "Arabic"));
+INSTANTIATE_TEST_SUITE_P(EditionsAndLanguages, TutorialTranslation,
+                         testing::Combine(testing::Values(Config::GameType::Tirn, Config::GameType::Talsena,
+                                                          Config::GameType::Drovaline),
+                                          testing::Values("German", "Arabic")),
+                         [](const auto& test) {
+                             return Config::EditionName(std::get<0>(test.param)).toStdString() +
+                                    std::get<1>(test.param);
+                         });
 
 TEST_F(TutorialTest, BackQuitsAtTheConsent) {
     StartAsNewPlayer();
