@@ -210,6 +210,7 @@ TEST_P(ShopInEdition, PacksThatTheRulesLackCannotBeBought) {
     EXPECT_EQ(Text("Tab240/Button"), "19.99 EUR");
     EXPECT_FALSE(Shown("GemsVideo"));
     ScrollTo("Tab3500");
+    EXPECT_FALSE(Shown("Tab3500/Header")) << "a pack without an amount shows no empty plate";
     Screenshot("shop-unavailable");
 }
 
