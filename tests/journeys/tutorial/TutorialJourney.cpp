@@ -176,6 +176,8 @@ TEST_P(TutorialTranslation, NoTextIsCutOff) {
     }));
     Await("FtueOver");
     FastForward(1);
+    EXPECT_EQ(Text("InningSubscreen/HomeTeamName"), State().GetTerm("entry.fakeMatchScreen.theirTeam"))
+        << "the result keeps the sides' names";
     LookAt("FtueOver", "tutorial-over");
 
     Tap("FtueOver/Button");
