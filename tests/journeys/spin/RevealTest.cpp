@@ -139,9 +139,10 @@ TEST_P(RevealInEdition, AFreeSpinATripleAJackpotAndAnAutoSpinPlayOut) {
     jackpot.mutable_reward()->set_gloves(1);
     jackpot.mutable_reward()->set_power(900);
     Spin(jackpot);
+    Wait(1.2);
+    Screenshot("spin-jackpot");
     Finish();
     EXPECT_EQ(FlightsUnderWay().join(' '), "energyParticle gloveParticle powerLeftParticle");
-    Screenshot("spin-jackpot");
     FastForward(1.5);
 
     Server().Script(Standin::kSpinStream, Reply("Cone_Bag_Gift"), 20);
