@@ -317,7 +317,7 @@ TEST_F(FloorScreenTest, SurvivesBrokenStates) {
     EXPECT_EQ(Text(OnFloor("HomeTeamName")), "<size=900>Big");
 }
 
-TEST_P(FloorJourney, ShowsTheGlowsTheAssistsOtherLanguagesAndASpectator) {
+TEST_P(FloorJourney, ShowsTheGlowsTheAssistsOtherShapesAndLanguagesAndASpectator) {
     TakeTheFloor();
     OpenFloor();
     Push([](MatchState& match, FloorState& floor) {
@@ -325,8 +325,7 @@ TEST_P(FloorJourney, ShowsTheGlowsTheAssistsOtherLanguagesAndASpectator) {
         floor.set_homepower(20);
         floor.set_awaypower(80);
     });
-    EXPECT_THAT(ShownOf({"GlowBlueLeft", "GlowRedLeft", "GlowBlueRight", "GlowRedRight"}),
-                ElementsAre("GlowBlueLeft"));
+    EXPECT_THAT(ShownOf({"GlowBlueLeft", "GlowRedLeft", "GlowBlueRight", "GlowRedRight"}), ElementsAre("GlowBlueLeft"));
     Screenshot("floor-glow");
 
     Push([](MatchState&, FloorState& floor) {
@@ -338,13 +337,16 @@ TEST_P(FloorJourney, ShowsTheGlowsTheAssistsOtherLanguagesAndASpectator) {
     EXPECT_EQ(Text("BluePlayer3/name"), "Assistant 7");
     Screenshot("floor-assists");
 
-    ResizeWindow(450, 1000);
-    const QString floorInArabic = std::map<Config::GameType, QString>{{Config::GameType::Tirn, "المرحلة 3"},
-                                                                       {Config::GameType::Talsena, "الشوط 3"},
-                                                                       {Config::GameType::Drovaline, "الجولة 3"}}
-                                      .at(edition);
-    for (const auto& [language, label] : {std::pair("German", Text(OnFloor("TimePlate/Text"))),
-                                          std::pair("Arabic", floorInArabic)}) {
+    ResizeWindow(720, 960);
+    Testing::ExpectNothingElided(*this, "InningSubScreen");
+    Screenshot("floor-3x4");
+
+    ResizeWindow(450, 1050);
+    const std::map<Config::GameType, QString> floorInArabic{{Config::GameType::Tirn, "المرحلة 3"},
+                                                            {Config::GameType::Talsena, "الشوط 3"},
+                                                            {Config::GameType::Drovaline, "الجولة 3"}};
+    for (const auto& [language, label] :
+         {std::pair("German", Text(OnFloor("TimePlate/Text"))), std::pair("Arabic", floorInArabic.at(edition))}) {
         UI::LocalizationManager::Instance().SetLanguage(language);
         UI::LocalizationManager::Instance().RenderCurrentlySetLanguage();
         Push([](MatchState& match, FloorState&) { match.mutable_floors(0)->set_end(TimeIn(-6)); });
