@@ -49,6 +49,7 @@ TEST_P(EmojiInEdition, AFreeEmojiShowsOnThePitchAndAPaidOneOffersThePass) {
 
     Choose("Cool");
     EXPECT_THAT(EmojisOnPitch(), testing::ElementsAre("cool.svg"));
+    Screenshot("emoji-pitch");
 
     log.Expect("needs the season pass");
     Choose("Fire", false);
