@@ -1,3 +1,4 @@
+#include "config/GameConfig.h"
 #include "engine/particles/ParticleEmitter.h"
 #include "tests/support/driver/Driver.h"
 
@@ -26,7 +27,12 @@ TEST_F(Art, EveryPictureKeepsToWhatQtDraws) {
     }
 }
 
-TEST_F(Art, EveryKitEffectDrawsAndLeavesNothingBehind) {
+class Effects : public Driver, public testing::WithParamInterface<Config::GameType> {
+    void SetUp() override { Config::GameConfig::SelectEdition(GetParam()); }
+    void TearDown() override { Config::GameConfig::SelectEdition(Config::GameType::Tirn); }
+};
+
+TEST_P(Effects, EveryKitEffectDrawsAndLeavesNothingBehind) {
     for (const QString effect :
          {"Burst", "CoinFountain", "Confetti", "Fireworks", "RewardFlight", "Snow", "Sparkles"}) {
         SCOPED_TRACE(effect.toStdString());
@@ -46,6 +52,11 @@ TEST_F(Art, EveryKitEffectDrawsAndLeavesNothingBehind) {
         Step();
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Editions, Effects,
+                         testing::Values(Config::GameType::Tirn, Config::GameType::Talsena,
+                                         Config::GameType::Drovaline),
+                         [](const auto& test) { return Config::EditionName(test.param).toStdString(); });
 
 } // namespace
 } // namespace Testing

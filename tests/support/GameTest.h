@@ -5,6 +5,8 @@
 #include "standin/Server.h"
 #include "tests/support/driver/Driver.h"
 
+#include <concepts>
+
 namespace App {
 class Application;
 }
@@ -72,12 +74,13 @@ public:
     EditionTest() : GameTest(GetParam()) {}
 };
 
-/// The same for a suite that has a fixture of its own: `using HubLook = InEdition<Hub>;`, then `TEST_P(HubLook, ...)`
-/// and `IN_EVERY_EDITION(HubLook);`.
-template <class Suite>
-class InEdition : public Suite, public testing::WithParamInterface<Config::GameType> {
+/// The same for the tests of a fixture that derives from `GameTest`: `using HubLook = InEdition<Hub>;`, then
+/// `TEST_P(HubLook, ...)` and `IN_EVERY_EDITION(HubLook);`. A fixture may take the edition or leave it to be set.
+template <class Fixture>
+class InEdition : public Fixture, public testing::WithParamInterface<Config::GameType> {
 public:
-    InEdition() { this->edition = GetParam(); }
+    InEdition() requires std::constructible_from<Fixture, Config::GameType> : Fixture(GetParam()) {}
+    InEdition() requires(!std::constructible_from<Fixture, Config::GameType>) { this->edition = GetParam(); }
 };
 
 } // namespace Testing

@@ -34,7 +34,9 @@ public:
     }
 };
 
-TEST_F(EmojiTest, AFreeEmojiShowsOnThePitchAndAPaidOneOffersThePass) {
+using EmojiInEdition = Testing::InEdition<EmojiTest>;
+
+TEST_P(EmojiInEdition, AFreeEmojiShowsOnThePitchAndAPaidOneOffersThePass) {
     OpenFloorWithPass(false);
     Tap("EmojiButton");
     Pass(0.3);
@@ -47,6 +49,7 @@ TEST_F(EmojiTest, AFreeEmojiShowsOnThePitchAndAPaidOneOffersThePass) {
 
     Choose("Cool");
     EXPECT_THAT(EmojisOnPitch(), testing::ElementsAre("cool.svg"));
+    Screenshot("emoji-pitch");
 
     log.Expect("needs the season pass");
     Choose("Fire", false);
@@ -55,6 +58,8 @@ TEST_F(EmojiTest, AFreeEmojiShowsOnThePitchAndAPaidOneOffersThePass) {
     WaitShown("SeasonPassSubScreen");
     EXPECT_FALSE(Shown("EmojiOffer"));
 }
+
+IN_EVERY_EDITION(EmojiInEdition);
 
 TEST_F(EmojiTest, AnimatedEmojisPlayHideBehindThePickerAndNeverPileUp) {
     log.Expect("OFF");

@@ -1,6 +1,7 @@
 #include "engine/geometry/RectTransform.h"
 #include "engine/widgets/Picture.h"
 #include "tests/journeys/floor/FloorTest.h"
+#include "tests/support/LookSteps.h"
 #include "ui/localization/LocalizationManager.h"
 #include "ui/match/floor/InningInfoTab.h"
 #include "ui/match/spin/BetControls.h"
@@ -137,7 +138,6 @@ TEST_F(FloorScreenTest, TheOwnTeamIsBlueAndTheBarBadgeAndGlowsFollowThePowers) {
         EXPECT_EQ(Sprite("BluePlayer1/body"), test.atHome ? "tirn-blue.svg" : "tirn-red.svg");
         EXPECT_EQ(Sprite("BackGround/PowerEnemy/Bold"), test.atHome ? "power-red.svg" : "power-blue.svg");
     }
-    Screenshot("floor-glow");
 }
 
 TEST_F(FloorScreenTest, TheLeadingSideBringsItsBestAssistsOntoThePitch) {
@@ -150,7 +150,6 @@ TEST_F(FloorScreenTest, TheLeadingSideBringsItsBestAssistsOntoThePitch) {
         Fill(floor.mutable_homeassistingplayers(), "h", {3, 7, 1, 6, 2, 5, 4});
         Fill(floor.mutable_awayassistingplayers(), "a", {8, 9});
     });
-    Screenshot("floor-assists");
     EXPECT_EQ(Text("BluePlayer3/name"), "h7");
     EXPECT_EQ(Text("BluePlayer4/name"), "h6");
     EXPECT_THAT(Texts(OnFloor("Team")), ElementsAre("h5", "5", "h4", "4", "h3", "3", "h2", "2"));
@@ -215,7 +214,6 @@ TEST_F(FloorScreenTest, TheCountdownAndTheSpinControlsFollowTheClock) {
         match.mutable_awayteam()->set_teamid("others");
     });
     EXPECT_FALSE(Shown(bets)) << "a spectator cannot spin";
-    Screenshot("floor-spectator");
 
     Push([](MatchState&, FloorState& floor) {
         floor.set_floorid("FTUE");
@@ -275,7 +273,7 @@ TEST_F(FloorScreenTest, ATeamsNameOrFlagOpensThatTeam) {
     }
 }
 
-TEST_F(FloorScreenTest, AWideScreenShowsThePlayersPanelInPlaceOfThePitch) {
+TEST_P(FloorJourney, AWideScreenShowsThePlayersPanelInPlaceOfThePitch) {
     OpenFloor(QRectF(0, 0, 540, 923));
     Push([](MatchState&, FloorState& floor) {
         floor.set_homepower(3000);
@@ -319,18 +317,52 @@ TEST_F(FloorScreenTest, SurvivesBrokenStates) {
     EXPECT_EQ(Text(OnFloor("HomeTeamName")), "<size=900>Big");
 }
 
-TEST_F(FloorScreenTest, ShowsInOtherLanguagesOnATallScreen) {
+TEST_P(FloorJourney, ShowsTheGlowsTheAssistsOtherShapesAndLanguagesAndASpectator) {
     TakeTheFloor();
     OpenFloor();
-    ResizeWindow(450, 1000);
-    for (const auto& [language, label] : {std::pair("German", "Phase 3"), std::pair("Arabic", "المرحلة 3")}) {
+    Push([](MatchState& match, FloorState& floor) {
+        PlayAt(match, true);
+        floor.set_homepower(20);
+        floor.set_awaypower(80);
+    });
+    EXPECT_THAT(ShownOf({"GlowBlueLeft", "GlowRedLeft", "GlowBlueRight", "GlowRedRight"}), ElementsAre("GlowBlueLeft"));
+    Screenshot("floor-glow");
+
+    Push([](MatchState&, FloorState& floor) {
+        floor.set_homepower(55);
+        floor.set_awaypower(45);
+        Fill(floor.mutable_homeassistingplayers(), "Assistant ", {3, 7, 1, 6, 2, 5, 4});
+        Fill(floor.mutable_awayassistingplayers(), "Rival ", {8, 9});
+    });
+    EXPECT_EQ(Text("BluePlayer3/name"), "Assistant 7");
+    Screenshot("floor-assists");
+
+    ResizeWindow(720, 960);
+    Testing::ExpectNothingElided(*this, "InningSubScreen");
+    Screenshot("floor-3x4");
+
+    ResizeWindow(450, 1050);
+    const std::map<Config::GameType, QString> floorInArabic{{Config::GameType::Tirn, "المرحلة 3"},
+                                                            {Config::GameType::Talsena, "الشوط 3"},
+                                                            {Config::GameType::Drovaline, "الجولة 3"}};
+    for (const auto& [language, label] :
+         {std::pair("German", Text(OnFloor("TimePlate/Text"))), std::pair("Arabic", floorInArabic.at(edition))}) {
         UI::LocalizationManager::Instance().SetLanguage(language);
         UI::LocalizationManager::Instance().RenderCurrentlySetLanguage();
         Push([](MatchState& match, FloorState&) { match.mutable_floors(0)->set_end(TimeIn(-6)); });
         EXPECT_EQ(Text(OnFloor("TimePlate/Text")), label);
+        Testing::ExpectNothingElided(*this, "InningSubScreen");
         Screenshot(QStringLiteral("floor-tall-") + language);
         FastForward(12);
     }
+
+    Push([](MatchState& match, FloorState& floor) {
+        floor.set_end(TimeIn(60));
+        match.mutable_hometeam()->set_teamid("strangers");
+        match.mutable_awayteam()->set_teamid("others");
+    });
+    EXPECT_FALSE(Shown("BetControls")) << "a spectator cannot spin";
+    Screenshot("floor-spectator");
 }
 
 } // namespace

@@ -10,6 +10,8 @@ using testing::StartsWith;
 
 class GiftInboxTest : public Testing::FloorTest {
 public:
+    using FloorTest::FloorTest;
+
     void OpenInbox() {
         Tap("BetControls/GiftButton");
         WaitShown("GiftSubScreen");
@@ -19,7 +21,9 @@ public:
     static QString LastRendered() { return Platform::Prefs().GetString("last-gift-rendered"); }
 };
 
-TEST_F(GiftInboxTest, ListsGiftsByExpiryAndClaimsOne) {
+using GiftInboxInEdition = Testing::InEdition<GiftInboxTest>;
+
+TEST_P(GiftInboxInEdition, ListsGiftsByExpiryAndClaimsOne) {
     Server().WithWorld([](Standin::World& world) {
         auto& gifts = world.account.gifts;
         gifts.at(0).set_expires("whenever");
@@ -69,7 +73,7 @@ TEST_F(GiftInboxTest, ListsGiftsByExpiryAndClaimsOne) {
     EXPECT_FALSE(Shown("NewGift"));
 }
 
-TEST_F(GiftInboxTest, AnEmptyInboxSaysSoAndKeepsTheLastSeenGift) {
+TEST_P(GiftInboxInEdition, AnEmptyInboxSaysSoAndKeepsTheLastSeenGift) {
     OpenFloor();
     Platform::Prefs().SetString("last-gift-rendered", "earlier");
     Server().WithWorld([](Standin::World& world) { world.account.gifts.clear(); });
@@ -79,5 +83,7 @@ TEST_F(GiftInboxTest, AnEmptyInboxSaysSoAndKeepsTheLastSeenGift) {
     EXPECT_EQ(LastRendered(), "earlier");
     EXPECT_FALSE(Engine::IsActiveSelf(Get("NewGift")));
 }
+
+IN_EVERY_EDITION(GiftInboxInEdition);
 
 } // namespace

@@ -93,7 +93,7 @@ TEST_F(LowEnergy, TheQuickOfferIsAVideoThatCountsWithTheShops) {
     EXPECT_EQ(Text("EnergyVideo/Counter"), "2");
 }
 
-TEST_F(LowEnergy, ThePopupAndTheShopFitInEveryLanguage) {
+TEST_P(LowEnergyInEdition, ThePopupAndTheShopFitInEveryLanguage) {
     StartWithoutEnergy();
     ResizeWindow(540, 1170);
     auto& localization = *State().GetLocalizationManager();

@@ -12,6 +12,8 @@ using Platform::Prefs;
 
 class ShopOffers : public ShopTest {
 protected:
+    using ShopTest::ShopTest;
+
     QString PictureName(const char* path) const { return Get<Engine::Picture>(path)->Source().fileName(); }
 
     /// One word for each social card, from the top.
@@ -22,6 +24,9 @@ protected:
         return kinds;
     }
 };
+
+using ShopOffersInEdition = InEdition<ShopOffers>;
+IN_EVERY_EDITION(ShopOffersInEdition);
 
 TEST_F(ShopOffers, StarterBundlesFollowEachOtherUntilAllAreBought) {
     log.Expect("SHOP: All starter bundles are already bought!");
@@ -49,7 +54,7 @@ TEST_F(ShopOffers, StarterBundlesFollowEachOtherUntilAllAreBought) {
     ExpectWallet(start + Wallet{2600, 2050});
 }
 
-TEST_F(ShopOffers, ADailyOfferIsSoldOnceAndPlaysTheBurstsOfItsGoods) {
+TEST_P(ShopOffersInEdition, ADailyOfferIsSoldOnceAndPlaysTheBurstsOfItsGoods) {
     StartGame();
     const Wallet start = OnServer();
     OpenShop();
@@ -163,7 +168,7 @@ TEST_F(ShopOffers, ClosedAndClaimedSocialOffersStayAway) {
     }
 }
 
-TEST_F(ShopOffers, VideosPayThreeTimesAndThenCoolDown) {
+TEST_P(ShopOffersInEdition, VideosPayThreeTimesAndThenCoolDown) {
     EditShop([](auto& shop) {
         shop.mutable_adpacks(0)->set_timelimitsec(25 * 3600);
         shop.mutable_adpacks(1)->set_timelimitsec(30 * 3600);

@@ -192,7 +192,7 @@ TEST_F(ShopPurchases, WithoutAStoreThereAreNoPricesAndNoPurchaseStaysPending) {
     EXPECT_FALSE(MyIAPManager::PendingPurchase());
 }
 
-TEST_F(ShopPurchases, PacksThatTheRulesLackCannotBeBought) {
+TEST_P(ShopInEdition, PacksThatTheRulesLackCannotBeBought) {
     log.Expect("No data for shop energy tab NO.5");
     log.Expect("No data for shop gems tab NO.4");
     log.Expect("No data for shop gems tab NO.5");
@@ -210,6 +210,7 @@ TEST_F(ShopPurchases, PacksThatTheRulesLackCannotBeBought) {
     EXPECT_EQ(Text("Tab240/Button"), "19.99 EUR");
     EXPECT_FALSE(Shown("GemsVideo"));
     ScrollTo("Tab3500");
+    EXPECT_FALSE(Shown("Tab3500/Header")) << "a pack without an amount shows no empty plate";
     Screenshot("shop-unavailable");
 }
 

@@ -72,7 +72,7 @@ TEST_P(ReferralsInEdition, APlayerSharesClaimsAndRedeems) {
 
 IN_EVERY_EDITION(ReferralsInEdition);
 
-TEST_F(Referrals, TheListPutsRewardsFirstAndRecoversFromAFailure) {
+TEST_P(ReferralsInEdition, TheListPutsRewardsFirstAndRecoversFromAFailure) {
     StartGame();
     Server().Script("GetReferrals", Proto::Profile::ListReferralUsersResponse());
     Open();
@@ -107,7 +107,7 @@ TEST_F(Referrals, TheListPutsRewardsFirstAndRecoversFromAFailure) {
     EXPECT_EQ(State().CurrentViewedPlayer, "user-2");
 }
 
-TEST_F(Referrals, AGuestCannotTakePart) {
+TEST_P(ReferralsInEdition, AGuestCannotTakePart) {
     log.Expect("Fallback to guest login");
     Prepare();
     Services().gameServices.SimulateAnswer(Platform::SignInStatus::Canceled);
@@ -120,7 +120,7 @@ TEST_F(Referrals, AGuestCannotTakePart) {
     Screenshot("referrals-guest");
 }
 
-TEST_F(Referrals, FitInEveryLanguage) {
+TEST_P(ReferralsInEdition, FitInEveryLanguage) {
     StartGame();
     Testing::InOtherLanguages(*this, [this](const QString& language) {
         Open();

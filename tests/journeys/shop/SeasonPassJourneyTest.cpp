@@ -188,7 +188,7 @@ TEST_F(SeasonPass, TheNewSeasonDotGoesWithTheFirstVisitAndTheOfferWithItsPage) {
     EXPECT_FALSE(Engine::IsActiveSelf(Get("NewSeason")));
 }
 
-TEST_F(SeasonPass, FitsInEveryLanguage) {
+TEST_P(SeasonPassInEdition, FitsInEveryLanguage) {
     StartGame();
     Testing::InOtherLanguages(*this, [this](const QString& language) {
         OpenPass();

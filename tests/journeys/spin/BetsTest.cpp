@@ -67,7 +67,6 @@ TEST_F(BetsTest, AFreeLiveSpinStartsAtItsValueAndCostsNothing) {
     EXPECT_TRUE(Shown("RightButton/FreeSpin"));
     EXPECT_FALSE(Shown("RightButton/BetText"));
     EXPECT_EQ(Text("LiveSpinFreeRibbon"), "Live spins up to x4 are free!");
-    Screenshot("spin-free");
 
     Spin(Reply("Cone_Bag_Gift"));
     Finish();
@@ -175,7 +174,6 @@ TEST_F(IceBetsTest, SnowFallsOnceForAsLongAsAutoSpinRuns) {
     FastForward(6);
     EXPECT_TRUE(Shown("SnowFreeze")) << "the earlier thaw must not hide the new frost";
     EXPECT_EQ(snowfalls(), 2);
-    Screenshot("spin-auto");
 
     Tap("AttackButton");
     FastForward(6);

@@ -19,6 +19,8 @@ constexpr double kFrameSlack = 2.5 * Driver::kFrameSeconds;
 
 class RevealTest : public SpinTest {
 protected:
+    using SpinTest::SpinTest;
+
     QStringList FlightsUnderWay() const {
         QStringList names;
         for (QQuickItem* flight : Get("Flights")->childItems()) {
@@ -102,7 +104,6 @@ TEST_F(RevealTest, EachReplyIsRevealedInTimeAndThenApplied) {
         ExpectCardsInPlace();
     }
     EXPECT_EQ(State().GetSpinHistory().size(), std::size(cases));
-    Screenshot("spin-jackpot");
 }
 
 TEST_F(RevealTest, ATripleGathersAndReturnsAlsoOnSlowFrames) {
@@ -112,13 +113,47 @@ TEST_F(RevealTest, ATripleGathersAndReturnsAlsoOnSlowFrames) {
     EXPECT_NEAR(Get<Engine::RectTransform>("Card1")->AnchoredX(), 0, 0.1);
     EXPECT_NEAR(Get<Engine::RectTransform>("Card3")->AnchoredX(), 0, 0.1);
     EXPECT_NEAR(Get<Engine::RectTransform>("Card2")->Scale().y(), 1.1, 0.001);
-    Screenshot("spin-triple");
     Finish();
 
     Spin(Reply("Bag_Bag_Bag"));
     FastForward(12);
     ExpectCardsInPlace();
 }
+
+using RevealInEdition = InEdition<RevealTest>;
+
+TEST_P(RevealInEdition, AFreeSpinATripleAJackpotAndAnAutoSpinPlayOut) {
+    SetFreeLiveSpin(4);
+    EnterFloor();
+    EXPECT_TRUE(Shown("LiveSpinFreeRibbon"));
+    Screenshot("spin-free");
+
+    Spin(Reply("Bag_Bag_Bag"));
+    Wait(1.4);
+    EXPECT_NEAR(Get<Engine::RectTransform>("Card1")->AnchoredX(), 0, 0.1);
+    Screenshot("spin-triple");
+    Finish();
+
+    auto jackpot = Reply("TAL_SE_NA");
+    jackpot.mutable_reward()->set_energy(4);
+    jackpot.mutable_reward()->set_gloves(1);
+    jackpot.mutable_reward()->set_power(900);
+    Spin(jackpot);
+    Wait(1.2);
+    Screenshot("spin-jackpot");
+    Finish();
+    EXPECT_EQ(FlightsUnderWay().join(' '), "energyParticle gloveParticle powerLeftParticle");
+    FastForward(1.5);
+
+    Server().Script(Standin::kSpinStream, Reply("Cone_Bag_Gift"), 20);
+    HoldAttackButton();
+    FastForward(6);
+    EXPECT_TRUE(Engine::FindOfType<UI::Match::BetControls>()->IsAutoAttackOn());
+    Screenshot("spin-auto");
+    Tap("AttackButton");
+}
+
+IN_EVERY_EDITION(RevealInEdition);
 
 TEST_F(RevealTest, WonPowerGoesToTheOwnSideWhenAway) {
     EnterFloor(Standin::kAway);

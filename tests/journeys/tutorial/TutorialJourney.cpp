@@ -154,10 +154,14 @@ TEST_P(TutorialJourney, LeadsFromConsentThroughTheMatchAndTheRegistrationIntoThe
 
 IN_EVERY_EDITION(TutorialJourney);
 
-class TutorialTranslation : public TutorialTest, public testing::WithParamInterface<const char*> {};
+class TutorialTranslation : public TutorialTest,
+                            public testing::WithParamInterface<std::tuple<Config::GameType, const char*>> {
+public:
+    TutorialTranslation() : TutorialTest(std::get<0>(GetParam())) {}
+};
 
 TEST_P(TutorialTranslation, NoTextIsCutOff) {
-    language = GetParam();
+    language = std::get<1>(GetParam());
     serverOptions.newPlayer = true;
     Server().WithWorld([&](Standin::World& world) { world.me.language = language.toStdString(); });
     Prepare();
@@ -172,6 +176,8 @@ TEST_P(TutorialTranslation, NoTextIsCutOff) {
     }));
     Await("FtueOver");
     FastForward(1);
+    EXPECT_EQ(Text("InningSubscreen/HomeTeamName"), State().GetTerm("entry.fakeMatchScreen.theirTeam"))
+        << "the result keeps the sides' names";
     LookAt("FtueOver", "tutorial-over");
 
     Tap("FtueOver/Button");
@@ -180,7 +186,14 @@ TEST_P(TutorialTranslation, NoTextIsCutOff) {
     LookAt("ProfileForm", "tutorial-registration");
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, TutorialTranslation, testing::Values("German", "Arabic"));
+INSTANTIATE_TEST_SUITE_P(EditionsAndLanguages, TutorialTranslation,
+                         testing::Combine(testing::Values(Config::GameType::Tirn, Config::GameType::Talsena,
+                                                          Config::GameType::Drovaline),
+                                          testing::Values("German", "Arabic")),
+                         [](const auto& test) {
+                             return Config::EditionName(std::get<0>(test.param)).toStdString() +
+                                    std::get<1>(test.param);
+                         });
 
 TEST_F(TutorialTest, BackQuitsAtTheConsent) {
     StartAsNewPlayer();

@@ -32,6 +32,14 @@ constexpr int kFinalWhistleSeconds = 2;
 constexpr double kResultSeconds = 3;
 constexpr double kEndPanelSeconds = 8;
 
+/// The two sides carry names in the player's language, also on the result.
+FtueConfig::MatchPtr Named(FtueConfig::MatchPtr match) {
+    const StateManager& state = StateManager::Instance();
+    match->mutable_hometeam()->set_teamname(Engine::ToStd(state.GetTerm("entry.fakeMatchScreen.theirTeam")));
+    match->mutable_awayteam()->set_teamname(Engine::ToStd(state.GetTerm("entry.fakeMatchScreen.yourTeam")));
+    return match;
+}
+
 } // namespace
 
 void Ftue::Created() {
@@ -82,9 +90,7 @@ void Ftue::StartFakeMatch() {
     state.SetCurrentSubScreen(Engine::Find<SubScreen>(FakeMatch));
 
     _floorState = _script.initialFloorState;
-    _matchState = _script.InitialMatchState;
-    _matchState->mutable_hometeam()->set_teamname(Engine::ToStd(state.GetTerm("entry.fakeMatchScreen.theirTeam")));
-    _matchState->mutable_awayteam()->set_teamname(Engine::ToStd(state.GetTerm("entry.fakeMatchScreen.yourTeam")));
+    _matchState = Named(_script.InitialMatchState);
     state.FakeFtueProfile(kStartEnergy, 0, 0, kFirstLevelExperience, 0);
     state.ModifyLocalGems(kStartGems);
 
@@ -176,7 +182,7 @@ Engine::Routine Ftue::Result() {
     SetActive(FinalShotHelpers, false);
     _floorState->set_floorid("FTUE_END");
     _floorState->set_awayscore(0);
-    _matchState = FtueConfig::MatchAt(1);
+    _matchState = Named(FtueConfig::MatchAt(1));
     RenderFloorDelayed();
     co_await Engine::Seconds(kResultSeconds);
     StartRoutine(End());

@@ -26,6 +26,8 @@ TapArea {
 
     Well {
         objectName: "Header"
+        // A pack that the shop has not written stays without an empty plate.
+        visible: amount.text !== ""
         x: root.inset
         y: root.inset
         width: root.width - 2 * x

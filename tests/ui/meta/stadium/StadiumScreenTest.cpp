@@ -15,6 +15,8 @@ enum Place { Playground, Transport, TrainingGround, Marketing, Maintenance, Staf
 
 class StadiumScreen : public Testing::GameTest {
 protected:
+    using GameTest::GameTest;
+
     void Open() {
         log.Allow("Info box text height");
         StartGame();
@@ -45,16 +47,19 @@ protected:
     }
 };
 
-TEST_F(StadiumScreen, ShowsEveryFacilityInItsOrderAndOnlyOnTheTeamScreen) {
+using StadiumInEdition = Testing::InEdition<StadiumScreen>;
+IN_EVERY_EDITION(StadiumInEdition);
+
+TEST_P(StadiumInEdition, ShowsEveryFacilityInItsOrderAndOnlyOnTheTeamScreen) {
     Server().WithWorld([](World& world) { world.MyTeam().facilities[Proto::Settings::STAFF].level = 6; });
     Open();
-    EXPECT_EQ(Text("Summary/Name"), "Harbor Comets Stadium");
+    EXPECT_EQ(Text("Summary/Name"), "Harbor Comets " + State().GetTerm("misc.stadium"));
     EXPECT_EQ(Text("PlaygroundStat/BonusValue"), "+8%");
     QStringList names;
     for (int place = Playground; place <= Sponsors; ++place)
         names.append(Text(Card(place, "Name")));
-    EXPECT_THAT(names,
-                ElementsAre("Pitch", "Transport", "Training ground", "Marketing", "Maintenance", "Staff", "Sponsors"));
+    EXPECT_THAT(names, ElementsAre(State().GetTerm("game.teamScreen.stadium.playground"), "Transport",
+                                   "Training ground", "Marketing", "Maintenance", "Staff", "Sponsors"));
     EXPECT_TRUE(Shown(Card(Sponsors, "UnderConstruction")));
     EXPECT_FALSE(Shown(Card(Sponsors, "Image")) || Shown(Card(Staff, "StartConstruction")));
     Screenshot("stadium-end");
@@ -69,7 +74,7 @@ TEST_F(StadiumScreen, ShowsEveryFacilityInItsOrderAndOnlyOnTheTeamScreen) {
     EXPECT_THAT(Engine::FindAllOfType<UI::Meta::StadiumFacility>(), testing::IsEmpty());
 }
 
-TEST_F(StadiumScreen, AConstructionCountsDownAndEndsByItselfUnderAnOpenInfoPanel) {
+TEST_P(StadiumInEdition, AConstructionCountsDownAndEndsByItselfUnderAnOpenInfoPanel) {
     Open();
     Tap(Card(Playground, "StartConstruction"));
     Screenshot("stadium-confirm");
@@ -123,7 +128,7 @@ TEST_F(StadiumScreen, OnlyTheCaptainBuildsOneFacilityAtATimeAndTheServerJudgesTh
     EXPECT_EQ(Server().RequestCount("LevelUpFacility") + Server().RequestCount("SpeedupFacility"), 0);
 }
 
-TEST_F(StadiumScreen, OddRecordsSpoilNoOtherCard) {
+TEST_P(StadiumInEdition, OddRecordsSpoilNoOtherCard) {
     Server().Rewrite([](const std::string&, Standin::Message& reply) {
         if (auto* team = dynamic_cast<Proto::Team::GetTeamResponse*>(&reply)) {
             team->set_name("<b>Bold");
@@ -141,7 +146,7 @@ TEST_F(StadiumScreen, OddRecordsSpoilNoOtherCard) {
     });
     log.Expect("Unknown facility status 9");
     Open();
-    EXPECT_EQ(Text("Summary/Name"), "<b>Bold Stadium");
+    EXPECT_EQ(Text("Summary/Name"), "<b>Bold " + State().GetTerm("misc.stadium"));
     EXPECT_EQ(All("Facilities/Facility").size(), 5);
     EXPECT_FALSE(Shown("MarketingStat") || Shown(Card(Transport, "StartConstruction")));
     EXPECT_TRUE(Get<Engine::Picture>(Card(Transport, "Image"))->IsGreyed());
@@ -149,7 +154,7 @@ TEST_F(StadiumScreen, OddRecordsSpoilNoOtherCard) {
     Screenshot("stadium-inactive");
 }
 
-TEST_F(StadiumScreen, FitsInEveryLanguage) {
+TEST_P(StadiumInEdition, FitsInEveryLanguage) {
     Server().WithWorld([](World& world) { Construct(world, 5h); });
     Open();
     Testing::InOtherLanguages(*this, [this](const QString& language) {

@@ -17,7 +17,7 @@ using UI::Meta::ChatBubble;
 
 class ChatTest : public Testing::TeamTest {
 protected:
-    ChatTest() {
+    explicit ChatTest(Config::GameType edition = Config::GameType::Tirn) : TeamTest(edition) {
         StartGame();
         OpenTeamScreen(*this);
     }
@@ -47,7 +47,10 @@ protected:
     }
 };
 
-TEST_F(ChatTest, ShowsWhatPlayersWroteLiterallyAndSurvivesFaultyLines) {
+using ChatInEdition = Testing::InEdition<ChatTest>;
+IN_EVERY_EDITION(ChatInEdition);
+
+TEST_P(ChatInEdition, ShowsWhatPlayersWroteLiterallyAndSurvivesFaultyLines) {
     TapAndSettle(*this, "ChatTab");
     const std::string now = Ago(5min);
     Deliver({Line("<color=red>{0}", now), Line("", now, " server.chat.joined , <b>Bo</b> "),
@@ -67,7 +70,7 @@ TEST_F(ChatTest, ShowsWhatPlayersWroteLiterallyAndSurvivesFaultyLines) {
     Screenshot("team-chat-empty");
 }
 
-TEST_F(ChatTest, ColoursByKindAndDividesAtLocalMidnight) {
+TEST_P(ChatInEdition, ColoursByKindAndDividesAtLocalMidnight) {
     TapAndSettle(*this, "ChatTab");
     const QDateTime midnight = Engine::WallClock::Now().toLocalTime().date().startOfDay().toUTC();
     std::vector<ChatMessage> lines;

@@ -12,6 +12,8 @@ using testing::ElementsAre;
 
 class RosterTest : public Testing::TeamTest {
 protected:
+    using TeamTest::TeamTest;
+
     void ShowTeamPopup(const QString& teamId, bool informative = true) {
         UI::Popup::PopupManager::Instance().OtherTeamPopup(teamId, informative, false);
         WaitShown("OtherTeam/PlayerRow");
@@ -95,7 +97,10 @@ TEST_F(RosterTest, ThePromotionModeEndsByCancelOrWithThePage) {
     EXPECT_EQ(Server().RequestCount("SetCaptain"), 0);
 }
 
-TEST_F(RosterTest, ThePopupOffersJoiningOnlyForOtherTeamsAndLeavingAndKickingOnlyForTheOwn) {
+using RosterInEdition = Testing::InEdition<RosterTest>;
+IN_EVERY_EDITION(RosterInEdition);
+
+TEST_P(RosterInEdition, ThePopupOffersJoiningOnlyForOtherTeamsAndLeavingAndKickingOnlyForTheOwn) {
     StartGame();
     ShowTeamPopup("team-2");
     EXPECT_FALSE(Shown("OtherTeam/JoinTeamButton") || Shown("PlayerRow/Button") || Shown("OtherTeam/PlayerRow/Online"));

@@ -10,7 +10,7 @@ namespace Testing {
 /// The game on a device whose clock is fourteen hours ahead of UTC.
 class TeamTest : public GameTest {
 public:
-    TeamTest() { SetZone("LINT-14"); }
+    explicit TeamTest(Config::GameType edition = Config::GameType::Tirn) : GameTest(edition) { SetZone("LINT-14"); }
     ~TeamTest() override { SetZone(_zoneBefore); }
 
     /// The time that long ago, as the server writes it.

@@ -7,10 +7,15 @@ namespace {
 
 using namespace Testing::TeamSteps;
 
-class TranslationTest : public Testing::TeamTest, public testing::WithParamInterface<const char*> {
+class TranslationTest : public Testing::TeamTest,
+                        public testing::WithParamInterface<std::tuple<Config::GameType, const char*>> {
 protected:
+    TranslationTest() : TeamTest(std::get<0>(GetParam())) {}
+
+    static const char* Language() { return std::get<1>(GetParam()); }
+
     void ExpectEveryTextToFit(const char* view) {
-        Screenshot(QString("team-%1-%2").arg(GetParam(), view));
+        Screenshot(QString("team-%1-%2").arg(Language(), view));
         for (Engine::Label* label : Engine::FindAllInChildren<Engine::Label>(Get(view)))
             EXPECT_FALSE(Shown(label) && !label->Text().isEmpty() && label->IsElided())
                 << Engine::PathOf(label).toStdString();
@@ -18,9 +23,9 @@ protected:
 };
 
 TEST_P(TranslationTest, NoTextIsCutOff) {
-    Server().WithWorld([](Standin::World& world) { world.me.language = GetParam(); });
+    Server().WithWorld([](Standin::World& world) { world.me.language = Language(); });
     Prepare();
-    Platform::Prefs().SetString(Network::StoredKeys::kLanguage, GetParam());
+    Platform::Prefs().SetString(Network::StoredKeys::kLanguage, Language());
     StartGame();
     ResizeWindow(480, 1000);
     OpenTeamScreen(*this);
@@ -47,6 +52,13 @@ TEST_P(TranslationTest, NoTextIsCutOff) {
     ExpectEveryTextToFit("CreateTeam");
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, TranslationTest, testing::Values("German", "Arabic"));
+INSTANTIATE_TEST_SUITE_P(EditionsAndLanguages, TranslationTest,
+                         testing::Combine(testing::Values(Config::GameType::Tirn, Config::GameType::Talsena,
+                                                          Config::GameType::Drovaline),
+                                          testing::Values("German", "Arabic")),
+                         [](const auto& test) {
+                             return Config::EditionName(std::get<0>(test.param)).toStdString() +
+                                    std::get<1>(test.param);
+                         });
 
 } // namespace
