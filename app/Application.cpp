@@ -33,6 +33,10 @@ Application::Application(Config::GameType edition) {
     for (const char* scene : {"Entry", "Registration", "Game"})
         Engine::Scenes::Register(product + scene, SceneFile(QString(scene) + "Scene"));
     Engine::Instantiate(SceneFile("Overlay"), _runtime->PersistentLayer());
+    QQuickItem* surround =
+        Engine::Instantiate(QUrl("qrc:/qml/Pitchhaven/Shell/loading/Surround.qml"), _runtime->Window()->contentItem(),
+                            {{"canvas", QVariant::fromValue<QObject*>(_runtime->Canvas())}});
+    surround->stackBefore(_runtime->Canvas());
     Engine::Scenes::Load(product + "Entry");
 }
 

@@ -1,4 +1,6 @@
+#include "engine/widgets/Dropdown.h"
 #include "tests/journeys/league/LeagueTest.h"
+#include "ui/localization/LocalizationManager.h"
 
 namespace Testing {
 namespace {
@@ -84,6 +86,13 @@ TEST_F(RankingsTest, EachOptionAsksForItsRegionAndUnit) {
     EXPECT_EQ(PictureName(All(kTopRows)[0], "LvlIcon"), "stadium.svg");
     Tap("Banner/InfoButton");
     EXPECT_THAT(Texts("InfoBox").join(' ').toStdString(), testing::HasSubstr("home ground"));
+
+    // A new language renames the options and keeps the one chosen.
+    UI::LocalizationManager::Instance().SetLanguage("German");
+    UI::LocalizationManager::Instance().RenderCurrentlySetLanguage();
+    Step();
+    EXPECT_EQ(Text("TeamTableHeader/Dropdown"), "National - Stadionlevel");
+    EXPECT_EQ(Get<Engine::Dropdown>("TeamTableHeader/Dropdown")->Value(), 3);
 }
 
 using RankingsLook = Testing::InEdition<RankingsTest>;

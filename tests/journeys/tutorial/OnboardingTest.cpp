@@ -68,6 +68,27 @@ TEST_F(OnboardingTest, PointsAtTheFirstMatchThatCanBePlayedAndGivesUpWithoutOne)
     EXPECT_TRUE(PopupsShow());
 }
 
+TEST_F(OnboardingTest, TheHintsFollowTheirTargetsIntoAWindowOfAnotherShape) {
+    const auto followsIntoWindow = [this](const char* hint, const QString& targets, QSize window) {
+        SCOPED_TRACE(hint);
+        const QPointF before = CentreOf(WaitForHint(*this, hint));
+        const QList<QQuickItem*> candidates = All(targets);
+        const QPointer target = *std::ranges::min_element(
+            candidates, {}, [&](const QQuickItem* each) { return (CentreOf(each) - before).manhattanLength(); });
+        ASSERT_LT((CentreOf(target) - before).manhattanLength(), 2);
+
+        ResizeWindow(window.width(), window.height());
+        Step(2);
+        ASSERT_TRUE(target);
+        EXPECT_GT((CentreOf(target) - before).manhattanLength(), 10) << "the target has not moved";
+        EXPECT_LT((CentreOf(WaitForHint(*this, hint)) - CentreOf(target)).manhattanLength(), 2);
+    };
+    StartGame();
+    followsIntoWindow("step1Match", "MatchesSubScreen/MatchTile", {420, 980});
+    Tap(WaitForHint(*this, "step1Match"));
+    followsIntoWindow("step2Inning", "MatchSubScreen/FloorRow", {600, 800});
+}
+
 TEST_F(OnboardingTest, TheSecondHintNeedsItsPageAndARow) {
     StartGame();
     Tap(WaitForHint(*this, "step1Match"));

@@ -181,7 +181,7 @@ TEST_P(PopupsLook, TheSettingsChangeTheLanguageOfEverythingInThem) {
     EXPECT_FALSE(Popups().HasOpenPopups());
 }
 
-/// Every popup in each edition, once in a language that reads from the left and once in one that reads from the right.
+/// Every popup in each edition, in English, in German with its long words and in Arabic, which reads from the right.
 class PopupLookTest : public PopupsTest, public testing::WithParamInterface<std::tuple<Config::GameType, const char*>> {
 protected:
     PopupLookTest() { edition = std::get<0>(GetParam()); }
@@ -268,7 +268,7 @@ TEST_P(PopupLookTest, EveryPopupOpensWithAllItsTerms) {
 INSTANTIATE_TEST_SUITE_P(EditionsAndLanguages, PopupLookTest,
                          testing::Combine(testing::Values(Config::GameType::Tirn, Config::GameType::Talsena,
                                                           Config::GameType::Drovaline),
-                                          testing::Values("English", "Arabic")),
+                                          testing::Values("English", "German", "Arabic")),
                          [](const auto& test) {
                              return Config::EditionName(std::get<0>(test.param)).toStdString() +
                                     std::get<1>(test.param);

@@ -79,6 +79,8 @@ void GameHelperItems::Created() {
         _shownPage = page->Name();
         emit shownPageChanged();
     });
+    // A window of another shape moves the lists' entries, and the pointer with them.
+    connect(Item(), &QQuickItem::heightChanged, this, &GameHelperItems::Realign);
 }
 
 void GameHelperItems::FirstFrame() {
@@ -140,6 +142,16 @@ void GameHelperItems::RecalculateOnMatches() {
     MatchList()->ScrollToTop();
     Log::Info("Match Onboarding - active match index is {0}", activeMatchIndex);
     StartRoutine(ProcessStepAlign(Pointer(_steps[0]), tiles[activeMatchIndex], kTileAlignY));
+}
+
+void GameHelperItems::Realign() {
+    const Step* step = FirstOpenStep();
+    if (!step || !Engine::IsActive(Item()) || !Engine::IsActive(Pointer(*step)))
+        return;
+    if (step == &_steps[0])
+        RecalculateOnMatches();
+    else if (step == &_steps[1])
+        RecalcualteOnInnings();
 }
 
 qsizetype GameHelperItems::FindActiveMatchIndex(const QList<QQuickItem*>& tiles) {

@@ -40,6 +40,7 @@ private:
 
     void RecalculateOnMatches();
     void RecalcualteOnInnings();
+    void Realign();
     qsizetype FindActiveMatchIndex(const QList<QQuickItem*>& tiles);
     Engine::Routine ProcessStepAlign(QQuickItem* source, QPointer<QQuickItem> target, double alignY);
 

@@ -27,6 +27,7 @@ void RankingsController::Created() {
 
     _dropdown->OnValueChanged.Subscribe(this, &RankingsController::OptionChanged);
     StateManager::OnProfileLoaded.Subscribe(this, &RankingsController::PrepareScreen);
+    LocalizationManager::_onLanguageChange.Subscribe(this, &RankingsController::NameDropdownOptions);
     SubScreen::OnSubScreenShow.Subscribe(this, [this](SubScreen* shown) {
         if (shown == Engine::FindInParents<SubScreen>(Item()))
             RenderAsync();
@@ -67,11 +68,16 @@ void RankingsController::PrepareScreen() {
 }
 
 void RankingsController::SetDropdownOptions() {
+    NameDropdownOptions();
+    _dropdown->SetValue(0);
+}
+
+/// Keeps the chosen option.
+void RankingsController::NameDropdownOptions() {
     QStringList texts;
     for (const RankingsDropdownOption& option : _options)
         texts.append(option.GenerateText());
     _dropdown->SetOptions(texts);
-    _dropdown->SetValue(0);
 }
 
 void RankingsController::RenderDropdown() {

@@ -48,6 +48,7 @@ private:
 
     void PrepareScreen();
     void SetDropdownOptions();
+    void NameDropdownOptions();
     void RenderDropdown();
     void OptionChanged();
     /// Throws while there are no options.
