@@ -9,8 +9,6 @@ Rectangle {
     anchors.fill: parent
     color: Theme.skyBottom
     clip: true
-    // A window of another shape shows its colour beside the canvas: the sky's, rather than black.
-    Component.onCompleted: if (root.Window.window) root.Window.window.color = Theme.skyBottom
 
     Picture {
         width: root.width

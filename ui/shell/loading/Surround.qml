@@ -15,6 +15,8 @@ Rectangle {
 
     anchors.fill: parent
     color: Theme.skyBottom
+    // Hidden while the canvas covers the window's width, so that a phone draws nothing more.
+    visible: canvasLeft >= 1 || canvasRight <= width - 1
 
     Picture {
         anchors.fill: parent
