@@ -127,8 +127,11 @@ void RasterItem::geometryChange(const QRectF& newGeometry, const QRectF& oldGeom
 }
 
 void RasterItem::PolishIfStale() {
-    if (_stale && isVisible())
-        polish();
+    if (!_stale || !isVisible())
+        return;
+    polish();
+    if (_raster.image.isNull() && window() && !size().isEmpty() && IsShown(this) && !IsScrolledOutOfView(this))
+        Foresee(PixelsPerUnit());
 }
 
 void RasterItem::updatePolish() {

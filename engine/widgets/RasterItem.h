@@ -30,6 +30,9 @@ protected:
         QRectF area; ///< Where the image lies, in the item's coordinates.
     };
     virtual Raster Paint(double pixelsPerUnit) = 0;
+    /// The item is about to be painted for the first time, most likely at this density: slow work for it may begin
+    /// elsewhere now, while the scene is still being built.
+    virtual void Foresee(double /*pixelsPerUnit*/) {}
 
     /// Has `Paint` called before the next frame in which the item shows.
     void Invalidate();
