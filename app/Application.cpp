@@ -34,6 +34,8 @@ Application::Application(Config::GameType edition) {
         Engine::Scenes::Register(product + scene, SceneFile(QString(scene) + "Scene"));
     Engine::Instantiate(SceneFile("Overlay"), _runtime->PersistentLayer());
     Engine::Scenes::Load(product + "Entry");
+    // Most starts end in the game scene, which takes long to compile: it compiles while the player signs in.
+    Engine::Scenes::Prepare(product + "Game");
 }
 
 Application::~Application() = default;
