@@ -129,13 +129,16 @@ RasterItem::Raster Picture::Paint(double pixelsPerUnit) {
     return PaintedOnce(paint, _source, int(_aspect), _radius, _round, _greyed, Color().rgb(), size(), pixelsPerUnit);
 }
 
-void Picture::Foresee(double pixelsPerUnit) {
+void Picture::Foresee() {
     if (_source.isEmpty())
+        return;
+    const std::optional<double> pixelsPerUnit = ForeseenPixelsPerUnit();
+    if (!pixelsPerUnit)
         return;
     const QSizeF natural = PictureCache::NaturalSize(_source);
     if (natural.isEmpty())
         return;
-    const Extent extent = ExtentOf(natural, pixelsPerUnit);
+    const Extent extent = ExtentOf(natural, *pixelsPerUnit);
     PictureCache::Foresee(_source, extent.Pixels(extent.whole));
 }
 

@@ -66,7 +66,7 @@ private:
     Extent ExtentOf(const QSizeF& natural, double pixelsPerUnit) const;
 
     Raster Paint(double pixelsPerUnit) override;
-    void Foresee(double pixelsPerUnit) override;
+    void Foresee() override;
     Raster Shape(double pixelsPerUnit) const;
     void ApplyFill();
 

@@ -130,8 +130,14 @@ void RasterItem::PolishIfStale() {
     if (!_stale || !isVisible())
         return;
     polish();
-    if (_raster.image.isNull() && window() && !size().isEmpty() && IsShown(this) && !IsScrolledOutOfView(this))
-        Foresee(PixelsPerUnit());
+    if (_raster.image.isNull())
+        Foresee();
+}
+
+std::optional<double> RasterItem::ForeseenPixelsPerUnit() const {
+    if (!window() || size().isEmpty() || !IsShown(this) || IsScrolledOutOfView(this))
+        return std::nullopt;
+    return PixelsPerUnit();
 }
 
 void RasterItem::updatePolish() {
