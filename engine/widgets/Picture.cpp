@@ -129,17 +129,35 @@ RasterItem::Raster Picture::Paint(double pixelsPerUnit) {
     return PaintedOnce(paint, _source, int(_aspect), _radius, _round, _greyed, Color().rgb(), size(), pixelsPerUnit);
 }
 
+void Picture::Foresee() {
+    if (_source.isEmpty())
+        return;
+    const std::optional<double> pixelsPerUnit = ForeseenPixelsPerUnit();
+    if (!pixelsPerUnit)
+        return;
+    const QSizeF natural = PictureCache::NaturalSize(_source);
+    if (natural.isEmpty())
+        return;
+    const Extent extent = ExtentOf(natural, *pixelsPerUnit);
+    PictureCache::Foresee(_source, extent.Pixels(extent.whole));
+}
+
+Picture::Extent Picture::ExtentOf(const QSizeF& natural, double pixelsPerUnit) const {
+    const QSizeF whole = _aspect == Stretch ? size()
+                                            : natural.scaled(size(), _aspect == Fit ? Qt::KeepAspectRatio
+                                                                                    : Qt::KeepAspectRatioByExpanding);
+    return {whole, std::min(pixelsPerUnit, PictureCache::kLargestSide / std::max(whole.width(), whole.height()))};
+}
+
 RasterItem::Raster Picture::Shape(double pixelsPerUnit) const {
     const QSizeF natural = _source.isEmpty() ? QSizeF(_image.size()) : PictureCache::NaturalSize(_source);
     if (natural.isEmpty() || size().isEmpty())
         return {};
 
-    const QSizeF whole = _aspect == Stretch ? size()
-                                            : natural.scaled(size(), _aspect == Fit ? Qt::KeepAspectRatio
-                                                                                    : Qt::KeepAspectRatioByExpanding);
-    const double density =
-        std::min(pixelsPerUnit, PictureCache::kLargestSide / std::max(whole.width(), whole.height()));
-    const auto toPixels = [density](const QSizeF& units) { return (units * density).toSize().expandedTo({1, 1}); };
+    const Extent extent = ExtentOf(natural, pixelsPerUnit);
+    const QSizeF& whole = extent.whole;
+    const double density = extent.density;
+    const auto toPixels = [&extent](const QSizeF& units) { return extent.Pixels(units); };
     QImage image = _source.isEmpty() ? _image.scaled(toPixels(whole), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                                      : PictureCache::Render(_source, toPixels(whole));
 

@@ -57,7 +57,16 @@ signals:
     void fillChanged();
 
 private:
+    /// How large the whole picture lies, in units, and how many pixels it has to a unit.
+    struct Extent {
+        QSizeF whole;
+        double density;
+        QSize Pixels(const QSizeF& units) const { return (units * density).toSize().expandedTo({1, 1}); }
+    };
+    Extent ExtentOf(const QSizeF& natural, double pixelsPerUnit) const;
+
     Raster Paint(double pixelsPerUnit) override;
+    void Foresee() override;
     Raster Shape(double pixelsPerUnit) const;
     void ApplyFill();
 

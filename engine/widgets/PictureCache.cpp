@@ -1,12 +1,14 @@
 #include "engine/widgets/PictureCache.h"
 
 #include "engine/Log.h"
+#include "engine/async/Worker.h"
 
 #include <QCache>
 #include <QFile>
 #include <QPainter>
 #include <QSvgRenderer>
 
+#include <future>
 #include <memory>
 #include <span>
 
@@ -15,6 +17,10 @@ namespace {
 
 constexpr qsizetype kKeptOriginals = 400;
 constexpr qsizetype kKeptBytes = 48 * 1024 * 1024;
+/// Below this many pixels a drawing is painted sooner than a worker starts.
+constexpr qint64 kLeastForeseenArea = 300 * 300;
+
+using Key = std::pair<QUrl, std::pair<int, int>>;
 
 /// A drawing or a bitmap; neither when the file could not be read.
 struct Original {
@@ -24,8 +30,12 @@ struct Original {
     QSizeF Size() const { return drawing ? drawing->defaultSize() : bitmap.size(); }
 };
 
+QString PathOf(const QUrl& source) {
+    return source.scheme() == u"qrc" ? u':' + source.path() : source.toLocalFile();
+}
+
 Original Read(const QUrl& source) {
-    const QString path = source.scheme() == u"qrc" ? u':' + source.path() : source.toLocalFile();
+    const QString path = PathOf(source);
     if (path.isEmpty() || !QFile::exists(path))
         return {};
     if (path.endsWith(u".svg"))
@@ -41,6 +51,61 @@ const Original& OriginalOf(const QUrl& source) {
             Log::Warning("Cannot show the picture {0}", source.toString());
     }
     return *originals[source];
+}
+
+QImage Painted(QSvgRenderer& drawing, const QSize& pixels) {
+    QImage image = Blank(pixels);
+    QPainter painter(&image);
+    drawing.render(&painter);
+    return image;
+}
+
+QCache<Key, QImage>& Rendered() {
+    static QCache<Key, QImage> rendered(kKeptBytes);
+    return rendered;
+}
+
+/// What workers paint or have painted, until `Render` takes it.
+QHash<Key, std::shared_future<QImage>>& Foreseen() {
+    static QHash<Key, std::shared_future<QImage>> foreseen;
+    return foreseen;
+}
+
+Key KeyOf(const QUrl& source, const QSize& pixels) {
+    return {source, {pixels.width(), pixels.height()}};
+}
+
+QSize Bounded(const QSize& size) {
+    return size.boundedTo({kLargestSide, kLargestSide});
+}
+
+/// Null when the worker failed.
+QImage TakeForeseen(const Key& key) {
+    const std::shared_future<QImage> image = Foreseen().take(key);
+    try {
+        return image.get();
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+/// What was painted for a size that the item then left is kept like any other image, and is let go in time.
+void KeepFinished() {
+    for (auto image = Foreseen().begin(); image != Foreseen().end();) {
+        if (image->wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            ++image;
+            continue;
+        }
+        const Key key = image.key();
+        const std::shared_future<QImage> finished = *image;
+        image = Foreseen().erase(image);
+        try {
+            if (const QImage painted = finished.get(); !painted.isNull())
+                Rendered().insert(key, new QImage(painted), painted.sizeInBytes());
+        } catch (const std::exception&) {
+            // Nothing is kept, and a `Render` paints it itself.
+        }
+    }
 }
 
 template <typename Change>
@@ -59,25 +124,37 @@ QSizeF NaturalSize(const QUrl& source) {
     return OriginalOf(source).Size();
 }
 
+void Foresee(const QUrl& source, const QSize& size) {
+    KeepFinished();
+    const QSize pixels = Bounded(size);
+    const Key key = KeyOf(source, pixels);
+    if (qint64(pixels.width()) * pixels.height() < kLeastForeseenArea || Rendered().contains(key) ||
+        Foreseen().contains(key) || !OriginalOf(source).drawing)
+        return;
+    // The worker reads the drawing anew: a renderer keeps state while it paints.
+    auto promise = std::make_shared<std::promise<QImage>>();
+    Foreseen().insert(key, promise->get_future().share());
+    Workers::Start([promise, path = PathOf(source), pixels] {
+        QSvgRenderer drawing(path);
+        promise->set_value(Painted(drawing, pixels));
+    });
+}
+
 QImage Render(const QUrl& source, const QSize& size) {
-    static QCache<std::pair<QUrl, std::pair<int, int>>, QImage> rendered(kKeptBytes);
-    const QSize pixels = size.boundedTo({kLargestSide, kLargestSide});
-    const std::pair key{source, std::pair{pixels.width(), pixels.height()}};
-    if (const QImage* known = rendered[key])
+    const QSize pixels = Bounded(size);
+    const Key key = KeyOf(source, pixels);
+    if (const QImage* known = Rendered()[key])
         return *known;
 
     const Original& original = OriginalOf(source);
     if (original.Size().isEmpty() || pixels.isEmpty())
         return {};
-    QImage image;
-    if (original.drawing) {
-        image = Blank(pixels);
-        QPainter painter(&image);
-        original.drawing->render(&painter);
-    } else {
-        image = original.bitmap.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QImage image = Foreseen().contains(key) ? TakeForeseen(key) : QImage();
+    if (image.isNull()) {
+        image = original.drawing ? Painted(*original.drawing, pixels)
+                                 : original.bitmap.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }
-    rendered.insert(key, new QImage(image), image.sizeInBytes());
+    Rendered().insert(key, new QImage(image), image.sizeInBytes());
     return image;
 }
 

@@ -14,6 +14,9 @@ constexpr int kLargestSide = 4096;
 QSizeF NaturalSize(const QUrl& source);
 /// The picture stretched to `size`; null when it cannot be read.
 QImage Render(const QUrl& source, const QSize& size);
+/// Starts painting a large drawing at `size` on a worker, so that several paint at once and while the scene is still
+/// being built. `Render` of the same picture and size then takes the worker's image, waiting for it if need be.
+void Foresee(const QUrl& source, const QSize& size);
 
 QImage Blank(const QSize& size);
 QImage Tinted(QImage image, const QColor& color);

@@ -127,8 +127,17 @@ void RasterItem::geometryChange(const QRectF& newGeometry, const QRectF& oldGeom
 }
 
 void RasterItem::PolishIfStale() {
-    if (_stale && isVisible())
-        polish();
+    if (!_stale || !isVisible())
+        return;
+    polish();
+    if (_raster.image.isNull())
+        Foresee();
+}
+
+std::optional<double> RasterItem::ForeseenPixelsPerUnit() const {
+    if (!window() || size().isEmpty() || !IsShown(this) || IsScrolledOutOfView(this))
+        return std::nullopt;
+    return PixelsPerUnit();
 }
 
 void RasterItem::updatePolish() {

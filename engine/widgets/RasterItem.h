@@ -5,6 +5,8 @@
 #include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
 
+#include <optional>
+
 namespace Engine {
 
 /// An item whose look is one image, painted at the screen's resolution and only once it can be seen.
@@ -30,6 +32,11 @@ protected:
         QRectF area; ///< Where the image lies, in the item's coordinates.
     };
     virtual Raster Paint(double pixelsPerUnit) = 0;
+    /// The item is about to be painted for the first time: slow work for it may begin elsewhere now, while the scene is
+    /// still being built.
+    virtual void Foresee() {}
+    /// The density that the first painting will most likely have; none when the item is not about to be painted.
+    std::optional<double> ForeseenPixelsPerUnit() const;
 
     /// Has `Paint` called before the next frame in which the item shows.
     void Invalidate();

@@ -1,8 +1,10 @@
 #include "engine/widgets/Picture.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/PictureCache.h"
 #include "tests/ui/kit/KitDriver.h"
 
 #include <QQuickWindow>
+#include <QTemporaryDir>
 
 namespace Testing {
 namespace {
@@ -64,6 +66,38 @@ TEST_F(Pictures, ClearPixelsLetAPressThrough) {
         EXPECT_EQ(zone->IsPressed(), hits);
         Release();
     }
+}
+
+TEST_F(Pictures, ALargeDrawingPaintedAheadOnAWorkerIsTheOnePaintedAtOnce) {
+    const QTemporaryDir folder;
+    const QByteArray drawing = R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100">
+      <defs>
+        <radialGradient id="glow" cx="0.5" cy="0.5" r="0.5">
+          <stop offset="0" stop-color="#ffe066"/>
+          <stop offset="1" stop-color="#b85c00"/>
+        </radialGradient>
+      </defs>
+      <path d="M0 0h100v100h-100Z" fill="#1a3260"/>
+      <path d="M10 60a30 30 0 1 1 60 0a30 30 0 1 1 -60 0Z" fill="url(#glow)"/>
+    </svg>)svg";
+    QList<QUrl> copies;
+    for (const QString name : {"ahead.svg", "at-once.svg"}) {
+        QFile file(folder.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(drawing);
+        copies.append(QUrl::fromLocalFile(file.fileName()));
+    }
+
+    const QSize large(640, 480);
+    PictureCache::Foresee(copies[0], large);
+    const QImage ahead = PictureCache::Render(copies[0], large);
+    ASSERT_EQ(ahead.size(), large);
+    EXPECT_EQ(ahead, PictureCache::Render(copies[1], large));
+
+    const QUrl missing = QUrl::fromLocalFile(folder.filePath("missing.svg"));
+    PictureCache::Foresee(missing, large);
+    EXPECT_TRUE(PictureCache::Render(missing, large).isNull());
+    log.Expect("Cannot show the picture " + missing.toString().toStdString());
 }
 
 } // namespace
