@@ -112,8 +112,9 @@ void PickLogo(Ordeal& game) {
 
 std::vector<Route> MakeRoutes() {
     const Moves hub{Start};
-    const Moves teamless{TeamSteps::BeTeamless, Start};
-    const Moves floor{MakeFloorsLast, Start, OpenLiveFloor, Pass(3)};
+    // What the server holds is set in the move that starts the game, which stands apart from the moves after it.
+    const Moves teamless{Together({TeamSteps::BeTeamless, Start})};
+    const Moves floor{Together({MakeFloorsLast, Start}), OpenLiveFloor, Pass(3)};
     const Moves team = hub + TeamSteps::OpenTeamScreen;
     const Moves league = hub + "BottomBar/LeagueButton" + "CompetitionsSubScreen/LeagueTab";
     const Moves stats = league + "LeagueScreen/StatsTab";
