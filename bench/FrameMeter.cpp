@@ -23,11 +23,14 @@ double WallMilliseconds() {
 
 FrameMeter::FrameMeter(Testing::Driver& game) : _game(game) {
     _game.afterFrame = [this] { FrameEnded(); };
+    // The stand-in server's turn is no part of the game's frame.
+    _game.besideTheGame = [this](const std::function<void()>& work) { Exclude(work); };
     Restart();
 }
 
 FrameMeter::~FrameMeter() {
     _game.afterFrame = nullptr;
+    _game.besideTheGame = nullptr;
 }
 
 void FrameMeter::Exclude(const std::function<void()>& work) {

@@ -8,8 +8,8 @@
 namespace Bench {
 
 /// Draws a driven game after each of its frames and times the frames as a player would feel them. The main thread's
-/// time since the last frame, without the drawing, is the game's logic: input, replies, the frame's calls and
-/// layouts. The drawing is counted in real time, since the renderer works on threads of its own.
+/// time since the last frame, without the drawing and the stand-in server's turn, is the game's logic: input, replies,
+/// the frame's calls and layouts. The drawing is counted in real time, since the renderer works on threads of its own.
 class FrameMeter {
 public:
     explicit FrameMeter(Testing::Driver& game);

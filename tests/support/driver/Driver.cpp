@@ -161,7 +161,10 @@ void Driver::StepBy(double seconds) {
     if (!_runtime)
         Fail("No runtime is attached.");
     SkipWallTime(seconds);
-    BeforeFrame();
+    if (besideTheGame)
+        besideTheGame([this] { BeforeFrame(); });
+    else
+        BeforeFrame();
     Settle();
     _runtime->Step(seconds);
     Engine::UpdateLayouts();

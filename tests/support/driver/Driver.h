@@ -101,6 +101,9 @@ public:
     bool waitsForWork = true;
     /// Called after every frame, once its layouts are done.
     std::function<void()> afterFrame;
+    /// Runs, before every frame, what happens beside the game, such as the turn of a server in this process. Without
+    /// it that work simply runs.
+    std::function<void(const std::function<void()>& work)> besideTheGame;
 
 protected:
     /// Called before every frame, after the wall clock has moved.
