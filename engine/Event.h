@@ -63,19 +63,33 @@ private:
     std::vector<std::shared_ptr<Subscription>> _subscriptions;
 };
 
+/// A callback that does nothing once its owner is gone. Its call is constrained, so that asking whether it can be
+/// called with some arguments has an honest answer.
+template <class Callback>
+class BoundCallback {
+public:
+    BoundCallback(const QObject* owner, Callback callback) : _alive(owner), _callback(std::move(callback)) {}
+
+    template <class... Args>
+    void operator()(Args&&... args) const
+        requires(std::is_invocable_v<const Callback&, Args...> || std::is_invocable_v<const Callback&>) {
+        if (!_alive)
+            return;
+        if constexpr (std::is_invocable_v<const Callback&, Args...>)
+            _callback(std::forward<Args>(args)...);
+        else
+            _callback();
+    }
+
+private:
+    QPointer<const QObject> _alive;
+    Callback _callback;
+};
+
 /// Wraps a callback so that it does nothing once `owner` is gone. For callbacks that may outlive a screen.
 template <class Callback>
 auto Bind(const QObject* owner, Callback callback) {
-    // Constrained, so that asking whether the result can be called with some arguments has an honest answer.
-    return [ alive = QPointer<const QObject>(owner), callback = std::move(callback) ](auto&&... args) requires(
-        std::is_invocable_v<const Callback&, decltype(args)...> || std::is_invocable_v<const Callback&>) {
-        if (!alive)
-            return;
-        if constexpr (std::is_invocable_v<const Callback&, decltype(args)...>)
-            callback(std::forward<decltype(args)>(args)...);
-        else
-            callback();
-    };
+    return BoundCallback<Callback>(owner, std::move(callback));
 }
 
 } // namespace Engine

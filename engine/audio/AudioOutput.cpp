@@ -37,7 +37,8 @@ void Refill(const QAudioSink& sink, QIODevice& stream) {
     std::vector<float> block(static_cast<std::size_t>(std::max<qsizetype>(sink.bytesFree(), 0)) / sizeof(float));
     if (!block.empty()) {
         AudioMixer::Shared().Mix(block);
-        stream.write(reinterpret_cast<const char*>(block.data()), static_cast<qint64>(block.size() * sizeof(float)));
+        stream.write(reinterpret_cast<const char*>(block.data()),
+                     static_cast<qint64>(block.size()) * static_cast<qint64>(sizeof(float)));
     }
 }
 

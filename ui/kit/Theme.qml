@@ -6,6 +6,9 @@ QtObject {
     id: root
 
     readonly property string edition: KitAssets.edition
+    // The names of the edition's own power and shot symbols, among the icons and the card art.
+    readonly property string powerSymbol: "power-" + root.edition
+    readonly property string shootSymbol: "shoot-" + root.edition
 
     readonly property Tone primary: Tone { top: "#ffe066"; bottom: "#ffa41b"; lip: "#b85c00" }
     readonly property Tone confirm: Tone { top: "#7ef08a"; bottom: "#22b455"; lip: "#0f6f33" }

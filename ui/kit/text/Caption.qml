@@ -1,5 +1,4 @@
 import QtQuick
-import Pitchhaven.Engine
 import Pitchhaven.Kit
 
 Body {

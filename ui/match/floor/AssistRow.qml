@@ -38,7 +38,7 @@ TapArea {
         y: 40
         spacing: Theme.rimWidth
 
-        Icon { name: `power-${Theme.edition}`; size: 32 }
+        Icon { name: Theme.powerSymbol; size: 32 }
         Title { objectName: "Text"; height: 34; fontSize: Theme.captionSize; color: Theme.gold }
     }
 }

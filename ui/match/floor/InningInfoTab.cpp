@@ -63,7 +63,7 @@ void Anchor(QQuickItem* item, AnchorPresets preset, QPointF offset) {
 }
 
 std::optional<QDateTime> ParseEnd(const SubscriptionFloorState& floor) {
-    const auto end = Times::Parse(floor.end());
+    auto end = Times::Parse(floor.end());
     if (!end)
         Engine::Log::Warning("The end of floor {0} is no time: {1}", floor.floorid(), floor.end());
     return end;

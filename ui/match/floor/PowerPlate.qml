@@ -29,7 +29,7 @@ Item {
     Icon {
         x: root.home ? -Theme.smallGap : root.width - width + Theme.smallGap
         y: -Theme.panelLip
-        name: `power-${Theme.edition}`
+        name: Theme.powerSymbol
         size: 80
     }
 

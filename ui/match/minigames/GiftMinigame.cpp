@@ -150,7 +150,7 @@ Engine::Routine GiftMinigame::StartAnimation(int cardNumber) {
             if (number == cardNumber)
                 setCardOpacity(number, kOpaque, fade * kOpaque);
             else
-                setCardOpacity(number, static_cast<int>(kOpaque - fade * _animOpacityMax), 0);
+                setCardOpacity(number, static_cast<int>(kOpaque - fade * _animOpacityMax), 0.0);
         }
     }
     co_await endMinigame();

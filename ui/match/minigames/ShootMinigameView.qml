@@ -180,7 +180,7 @@ MinigameStage {
                 x: Theme.smallGap
                 y: -Theme.largeGap
                 size: 200
-                name: "power-" + Theme.edition
+                name: Theme.powerSymbol
             }
 
             Headline {

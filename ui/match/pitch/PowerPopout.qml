@@ -18,7 +18,7 @@ Item {
         x: -width / 2
         y: -height / 2
 
-        Icon { anchors.verticalCenter: parent.verticalCenter; name: `power-${Theme.edition}`; size: Theme.smallIconSize }
+        Icon { anchors.verticalCenter: parent.verticalCenter; name: Theme.powerSymbol; size: Theme.smallIconSize }
         Headline { color: Theme.gold; fontSize: Theme.buttonSize }
 
         NumberAnimation on scale { from: 0; to: 1; duration: Theme.normal; easing.type: Easing.OutBack; easing.overshoot: 4 }

@@ -22,7 +22,7 @@ Item {
     RewardEffects {
         id: effects
 
-        power: Theme.icon("power-" + Theme.edition)
+        power: Theme.icon(Theme.powerSymbol)
         energy: Theme.icon("energy")
         xp: Theme.icon("xp")
         glove: Theme.icon("glove")
@@ -45,7 +45,7 @@ Item {
 
     component PowerFlight: RewardFlight {
         visible: false
-        icon: "power-" + Theme.edition
+        icon: Theme.powerSymbol
     }
 
     Item {

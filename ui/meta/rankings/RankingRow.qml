@@ -23,7 +23,7 @@ TapArea {
         sprBronze: RLsprite { left: Theme.art("row-bronze"); right: Theme.art("row-bronze") }
         sprLevel: Theme.icon("star")
         sprMedals: Theme.icon("medal-1")
-        sprSeasonPower: Theme.icon(`power-${Theme.edition}`)
+        sprSeasonPower: Theme.icon(Theme.powerSymbol)
         sprStadiumLevel: Theme.icon("stadium")
         clrLight: Theme.neutral.bottom
         clrDark: Theme.panel.top

@@ -107,7 +107,7 @@ void PopupManager::PoolDebugPopup() {
     const std::map<std::string, std::string> pool(reply.spinpooltext().begin(), reply.spinpooltext().end());
     QString text;
     for (const auto& [key, value] : pool)
-        text += Engine::ToQt(key + ": " + value + " \n");
+        text += Engine::ToQt(key) + ": " + Engine::ToQt(value) + " \n";
     ShowReport("User's spin pool", text);
 }
 

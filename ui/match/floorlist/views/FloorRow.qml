@@ -196,7 +196,7 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             y: 70
             size: 96
-            name: "power-" + Theme.edition
+            name: Theme.powerSymbol
             visible: bar.visible
         }
 

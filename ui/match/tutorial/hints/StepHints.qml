@@ -12,21 +12,21 @@ Item {
     StepHint { step: 2; key: "entry.hints.experience" }
     StepHint { step: 3; key: "entry.hints.energy"; subject: "EnergyBar" }
     StepHint { step: 4; key: "entry.hints.pair"; overCards: true }
-    StepHint { step: 5; key: "entry.hints.behind"; symbol: "power-" + Theme.edition; subject: "ProgressBarPlate" }
-    StepHint { step: 6; key: "entry.hints.power"; symbol: "power-" + Theme.edition; subject: "ProgressBarPlate" }
+    StepHint { step: 5; key: "entry.hints.behind"; symbol: Theme.powerSymbol; subject: "ProgressBarPlate" }
+    StepHint { step: 6; key: "entry.hints.power"; symbol: Theme.powerSymbol; subject: "ProgressBarPlate" }
     StepHint { step: 7; key: "entry.hints.timer"; subject: "TimePlate" }
     StepHint { step: 8 }
     StepHint { step: 9 }
     StepHint { step: 10; key: "entry.hints.cones"; symbol: "cone"; subject: "LevelBar" }
-    StepHint { step: 11; key: "entry.hints.lead"; symbol: "power-" + Theme.edition; subject: "ProgressBarPlate" }
+    StepHint { step: 11; key: "entry.hints.lead"; symbol: Theme.powerSymbol; subject: "ProgressBarPlate" }
     StepHint { step: 12 }
     StepHint { step: 13; key: "entry.hints.almost"; subject: "LevelBar" }
     StepHint { step: 14 }
     StepHint { step: 15; key: "entry.hints.level"; subject: "EnergyBar" }
     StepHint { step: 16; key: "entry.hints.jackpotPiece"; overCards: true }
     StepHint { step: 17 }
-    StepHint { step: 18; key: "entry.hints.stronger"; symbol: "power-" + Theme.edition }
-    StepHint { step: 19; key: "entry.hints.shoot"; symbol: "shoot-" + Theme.edition }
+    StepHint { step: 18; key: "entry.hints.stronger"; symbol: Theme.powerSymbol }
+    StepHint { step: 19; key: "entry.hints.shoot"; symbol: Theme.shootSymbol }
     StepHint { step: 20 }
     StepHint { step: 21 }
     StepHint { step: 22; key: "entry.hints.rivals"; subject: "ProgressBarPlate" }

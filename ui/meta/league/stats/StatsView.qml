@@ -6,7 +6,7 @@ import Pitchhaven.Localization
 Item {
     id: root
 
-    readonly property list<url> icons: [Theme.icon(`power-${Theme.edition}`), Theme.art("ball"), Theme.icon("medal-1")]
+    readonly property list<url> icons: [Theme.icon(Theme.powerSymbol), Theme.art("ball"), Theme.icon("medal-1")]
 
     anchors.fill: parent
     anchors.topMargin: Theme.gap - Theme.panelLip

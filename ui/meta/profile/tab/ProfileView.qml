@@ -62,7 +62,7 @@ Item {
                 spacing: Theme.smallGap
 
                 StatTile { width: root.thirdWidth; valueName: "ScoreStat"; key: "game.profile.score"; picture: Theme.art("ball") }
-                StatTile { width: root.thirdWidth; valueName: "PowerStat"; key: "misc.power"; picture: Theme.icon("power-" + Theme.edition) }
+                StatTile { width: root.thirdWidth; valueName: "PowerStat"; key: "misc.power"; picture: Theme.icon(Theme.powerSymbol) }
                 StatTile { width: root.thirdWidth; valueName: "TalsenasStat"; key: "game.profile.jackpots"; picture: Theme.icon("crown") }
             },
             Row {

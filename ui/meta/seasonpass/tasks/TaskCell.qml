@@ -9,8 +9,8 @@ Panel {
     property bool seasonal: false
     property bool repeatsProgress: false
     readonly property var cards: ({
-        "Shoot_Shoot_Shoot": `shoot-${Theme.edition}`,
-        "Power_Power_Power": `power-${Theme.edition}`,
+        "Shoot_Shoot_Shoot": Theme.shootSymbol,
+        "Power_Power_Power": Theme.powerSymbol,
         "Cone_Cone_Cone": "cone",
         "Bag_Bag_Bag": "bag",
         "Glove_Glove_Glove": "glove",

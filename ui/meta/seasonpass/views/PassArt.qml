@@ -7,5 +7,5 @@ Picture {
     id: root
 
     height: root.width * 0.7
-    source: Qt.resolvedUrl(`../art/pass-${Theme.edition}.svg`)
+    source: Qt.resolvedUrl("../art/pass-" + Theme.edition + ".svg")
 }

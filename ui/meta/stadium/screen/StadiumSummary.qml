@@ -80,7 +80,7 @@ Panel {
         columns: 2
         spacing: Theme.smallGap
 
-        Stat { facility: "Playground"; icon: `power-${Theme.edition}` }
+        Stat { facility: "Playground"; icon: Theme.powerSymbol }
         Stat { facility: "Transport"; icon: "power" }
         Stat { facility: "TrainingGround"; icon: "xp" }
         Stat { facility: "Marketing"; icon: "energy" }

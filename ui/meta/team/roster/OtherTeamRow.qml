@@ -38,7 +38,7 @@ Panel {
         y: (root.faceHeight - height) / 2
         width: 100
         iconSize: 44
-        icon: "power-" + Theme.edition
+        icon: Theme.powerSymbol
     }
 
     GameButton {

@@ -15,8 +15,8 @@ struct AppVersion {
     /// The first three parts at most.
     QString ToText() const;
 
-    // NOLINTNEXTLINE(modernize-use-nullptr): the check takes the defaulted comparison's own 0 for a pointer.
-    auto operator<=>(const AppVersion&) const = default;
+    std::strong_ordering operator<=>(const AppVersion& other) const { return parts <=> other.parts; }
+    bool operator==(const AppVersion&) const = default;
 
     std::vector<int> parts;
 };
