@@ -15,6 +15,13 @@ constexpr int kSpinsPerBatch = 50;
 constexpr double kFrameSeconds = 0.25;
 constexpr int kDrawEvery = 4;
 
+/// Lets go of what grows beside the game and is not its memory: the stand-in's record of every call and the lines that
+/// the driver's log watch keeps.
+void ForgetRecords(Testing::Ordeal& game) {
+    game.Server().ClearCalls();
+    game.log.Forget();
+}
+
 double SettledMegabytes() {
     ReleaseFreedMemory();
     return ResidentMegabytes();
@@ -32,12 +39,11 @@ void Growth(Figures& figures, int spins) {
     spinning.StartAutoSpin();
     spinning.Spin(kWarmUpSpins, kFrameSeconds);
 
-    // The stand-in keeps a record of every call, which is not the game's memory.
-    game.Server().ClearCalls();
+    ForgetRecords(game);
     const double beforeSpins = SettledMegabytes();
     for (int done = 0; done < spins; done += kSpinsPerBatch) {
         spinning.Spin(std::min(kSpinsPerBatch, spins - done), kFrameSeconds);
-        game.Server().ClearCalls();
+        ForgetRecords(game);
         meter.Restart();
         fmt::print(stderr, "Spun {0} of {1}: resident {2:.1f} MB.\n", std::min(done + kSpinsPerBatch, spins), spins,
                    SettledMegabytes());
@@ -49,11 +55,11 @@ void Growth(Figures& figures, int spins) {
     spinning.StopAutoSpin();
     for (int restart = 0; restart < kWarmUpRestarts; ++restart)
         game.StartGame();
-    game.Server().ClearCalls();
+    ForgetRecords(game);
     const double beforeRestarts = SettledMegabytes();
     for (int restart = 0; restart < kRestarts; ++restart)
         game.StartGame();
-    game.Server().ClearCalls();
+    ForgetRecords(game);
     const double afterRestarts = SettledMegabytes();
     Figures::Note(
         fmt::format("resident {0:.1f} MB before the restarts and {1:.1f} MB after", beforeRestarts, afterRestarts));

@@ -12,11 +12,10 @@
 #include <map>
 
 int main(int argc, char** argv) {
-    const std::map<std::string, void (*)(Bench::Figures&, int)> parts{{"startup", Bench::Startup},
-                                                                      {"spinning", Bench::SpinningFrames},
-                                                                      {"screens", Bench::Screens},
-                                                                      {"growth", Bench::Growth},
-                                                                      {"chat", Bench::ChatLines}};
+    const std::map<std::string, void (*)(Bench::Figures&, int)> parts{
+        {"startup", Bench::Startup}, {"spinning", Bench::SpinningFrames},
+        {"screens", Bench::Screens}, {"screens-visited", Bench::ScreensVisited},
+        {"growth", Bench::Growth},   {"chat", Bench::ChatLines}};
     const auto part = argc >= 2 ? parts.find(argv[1]) : parts.end();
     if (part == parts.end()) {
         fmt::print(stderr, "usage: bench_game startup|spinning|screens|growth|chat [spins]\n");

@@ -12,6 +12,8 @@ void Startup(Figures& figures, int spins);
 void SpinningFrames(Figures& figures, int spins);
 /// Frames of screen switches and popups on every route of the client, and the memory after them all.
 void Screens(Figures& figures, int spins);
+/// One game that plays every route in turn, which prints its resident memory after them all.
+void ScreensVisited(Figures& figures, int spins);
 /// Memory that stays behind after `spins` spins and after restarts.
 void Growth(Figures& figures, int spins);
 /// The cost of long chat pages against short ones.

@@ -98,7 +98,9 @@ void Picture::ApplyFill() {
 }
 
 bool Picture::IsOpaqueAt(const QPointF& point) const {
-    const Raster raster = Shape(1);
+    // At the density that the picture is shown in, so that the rendering that is on screen answers, and no larger
+    // one is made and kept for a press.
+    const Raster raster = Shape(window() ? PixelsPerUnit() : 1);
     if (raster.image.isNull() || !raster.area.contains(point))
         return false;
     const QPointF offset = point - raster.area.topLeft();

@@ -46,6 +46,9 @@ protected:
     /// The value kept between 0 and 1; 0 for what is no number.
     static double Fraction(double value) { return value > 0 ? std::min(value, 1.0) : 0.0; }
 
+    /// Pixels of the screen per layout unit, as the item is painted in its window.
+    double PixelsPerUnit() const;
+
     void itemChange(ItemChange change, const ItemChangeData& data) override;
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
 
@@ -53,7 +56,6 @@ private:
     void updatePolish() override;
     QSGNode* updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*) override;
     void PolishIfStale();
-    double PixelsPerUnit() const;
 
     Raster _raster;
     QRectF _crop{0, 0, 1, 1};

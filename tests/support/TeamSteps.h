@@ -12,7 +12,10 @@ namespace Testing::TeamSteps {
 
 /// Before the game is started.
 inline void BeTeamless(GameTest& game) {
-    game.Server().WithWorld([](Standin::World& world) { world.me.team->Remove(world.me); });
+    game.Server().WithWorld([](Standin::World& world) {
+        if (world.me.team)
+            world.me.team->Remove(world.me);
+    });
 }
 
 /// Taps, and waits for the replies and the animation that the tap leads to.

@@ -36,6 +36,11 @@ int LogWatch::Count(const std::string& text) const {
         std::ranges::count_if(Lines(), [&](const Line& line) { return line.text.find(text) != std::string::npos; }));
 }
 
+void LogWatch::Forget() {
+    const std::lock_guard lock(_mutex);
+    _lines = {};
+}
+
 std::vector<LogWatch::Line> LogWatch::Lines() const {
     const std::lock_guard lock(_mutex);
     return _lines;

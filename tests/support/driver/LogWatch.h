@@ -26,6 +26,9 @@ public:
     /// How many lines of any level contain `text` so far.
     int Count(const std::string& text) const;
 
+    /// Lets go of the lines logged so far, for a run too long to keep them all; none of them counts any more.
+    void Forget();
+
 private:
     struct Line {
         Engine::Log::Level level;
