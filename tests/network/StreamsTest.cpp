@@ -42,11 +42,14 @@ protected:
         return Eventually([&] { return Server().TimesOpened(stream) > opened; });
     }
 
-    void ResumeAndAwait(const char* stream) {
-        const int opened = Server().TimesOpened(stream);
+    /// A return to the app opens each stream twice in a row, and the first call, cancelled at once, may reach the
+    /// server after the second or never: the number of openings tells neither apart. A line written now goes on the
+    /// call that the game holds, so its arrival shows that this call is open at the server.
+    void ResumeAndAwaitChat() {
         PauseAndResume();
-        Step(3);
-        ASSERT_TRUE(OpenedSince(stream, opened));
+        const int lines = Server().RequestCount(kChatStream);
+        State().SendChatMessage("Back again");
+        ASSERT_TRUE(Eventually([&] { return Server().RequestCount(kChatStream) > lines; }));
     }
 };
 
@@ -59,7 +62,7 @@ TEST_F(StreamsTest, ReconnectsAfterDoublingWaitsThatStartOverAtAResume) {
         for (const double wait : {1, 2, 4})
             EXPECT_EQ(SecondsToReopen(stream, name, Code::Internal), wait) << name;
     }
-    ResumeAndAwait(kChatStream);
+    ResumeAndAwaitChat();
     EXPECT_EQ(SecondsToReopen(kChatStream, "Chat", Code::Internal), 1);
 }
 

@@ -189,6 +189,16 @@ void Driver::WaitUntil(const std::function<bool()>& condition, double seconds, i
     }
 }
 
+void Driver::AwaitArrival(const std::function<bool()>& condition, double seconds, int line) {
+    const QDeadlineTimer deadline(qRound64(seconds * 1000));
+    while (!condition()) {
+        if (deadline.hasExpired())
+            Fail(QString("Nothing arrived in line %1 within %2 s.").arg(line).arg(seconds));
+        QThread::msleep(1);
+        StepBy(0);
+    }
+}
+
 void Driver::WaitShown(const QString& path, double seconds, int line) {
     WaitUntil([&] { return Shown(path); }, seconds, line);
 }

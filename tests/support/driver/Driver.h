@@ -51,6 +51,9 @@ public:
 
     /// Steps until `condition` holds, for at most `seconds` of game time.
     void WaitUntil(const std::function<bool()>& condition, double seconds = 20, int line = __builtin_LINE());
+    /// Runs frames in which no game time passes until `condition` holds, for at most `seconds` of real time: for what
+    /// arrives unannounced, such as a push, while the clocks stay where the test has set them.
+    void AwaitArrival(const std::function<bool()>& condition, double seconds = 10, int line = __builtin_LINE());
     void WaitShown(const QString& path, double seconds = 20, int line = __builtin_LINE());
     void WaitGone(const QString& path, double seconds = 20, int line = __builtin_LINE());
 

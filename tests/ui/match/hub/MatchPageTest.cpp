@@ -64,7 +64,8 @@ protected:
                 reply.CopyFrom(match);
         });
         Server().Push(Standin::kMatchStream, match);
-        WaitUntil([&] { return State().CurrentMatchState->timestamp() == stamp; });
+        // The times in the match are reckoned from the clock when it was made up, which must not move meanwhile.
+        AwaitArrival([&] { return State().CurrentMatchState->timestamp() == stamp; });
         Step(2);
     }
 
@@ -182,9 +183,8 @@ TEST_F(MatchPage, TheOwnTeamKeepsItsColoursWhenItPlaysAway) {
 TEST_F(MatchPage, TheLiveBonusCountsDownToTheStartAndIsOnlyForThoseWhoMayPlay) {
     Open(GameType::Talsena);
     Push(Match(READY, -(((3 * 24 + 5) * 60 + 12) * 60 + 10)));
-    // The push takes game time to arrive: a second may pass before the countdown first ticks.
     const QString ahead = Text("LiveBonusTab/InfoText");
-    EXPECT_TRUE(ahead.endsWith("\n3d, 05:12:09") || ahead.endsWith("\n3d, 05:12:08")) << ahead.toStdString();
+    EXPECT_TRUE(ahead.endsWith("\n3d, 05:12:10")) << ahead.toStdString();
     EXPECT_FALSE(Get<Engine::Button>("LiveBonusTab/Button")->IsInteractable());
     EXPECT_EQ(Inset(), 235);
     EXPECT_EQ(FloorRow(8)->height(), 400);
