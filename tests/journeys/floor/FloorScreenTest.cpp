@@ -279,9 +279,12 @@ TEST_P(FloorJourney, AWideScreenShowsThePlayersPanelInPlaceOfThePitch) {
         floor.set_homepower(3000);
         floor.set_awaypower(1000);
         Fill(floor.mutable_awayownerplayers(), "A", {1000});
+        Fill(floor.mutable_homeassistingplayers(), "h", {3, 7, 1});
     });
     Screenshot("floor-wide");
     EXPECT_THAT(ShownOf({"ProgressPlayerVis", "PlayersBg"}), ElementsAre("PlayersBg"));
+    EXPECT_THAT(Texts(OnFloor("Team")), ElementsAre("h7", "7", "h3", "3", "h1", "1"))
+        << "the leading side's assistants, whom no pitch shows";
     EXPECT_EQ(Text("PlayerTabEnemy1/Text"), "A1000");
     EXPECT_EQ(Text("PlayerTabEnemy1/PowerText"), "1k");
     EXPECT_EQ(Text("PlayerTabEnemy2/Text"), "Empty");

@@ -297,11 +297,13 @@ void InningInfoTab::RenderOwners(bool home) {
     }
 }
 
-/// Only the leading side brings assisting players onto the pitch.
+/// Only the leading side brings assisting players onto the pitch. A screen too wide for the pitch has hidden it, and
+/// its table lists them all: the players panel shows the owners alone.
 void InningInfoTab::RenderAssists(bool home) {
     const auto team =
         AssistTable::ParseTeamListToTeam(home ? _floor->homeassistingplayers() : _floor->awayassistingplayers());
-    const int freeSlots = home == HomeLeads() ? _pitch->NumberOfPairs - kOwnerSlots : 0;
+    const bool onPitch = home == HomeLeads() && Engine::IsActiveSelf(_pitch->Item());
+    const int freeSlots = onPitch ? _pitch->NumberOfPairs - kOwnerSlots : 0;
     const int passPlayers = std::min(static_cast<int>(team.size()), freeSlots);
     for (int index = 0; index < passPlayers; ++index)
         RenderFigure(kOwnerSlots + index, home, *team[index]);
