@@ -30,6 +30,15 @@ QString Fonts::WithDigitForms(const QString& text) {
     return Instance()._digitForms ? Instance()._digitForms(text) : text;
 }
 
+void Fonts::SetNumberMarks(NumberMarks marks) {
+    if (std::exchange(Instance()._numberMarks, marks) != marks)
+        emit Instance().changed();
+}
+
+QString Fonts::WithNumberMarks(const QString& markup) {
+    return Instance()._numberMarks ? Instance()._numberMarks(markup) : markup;
+}
+
 QFont Fonts::font(const QString& family, int pixelSize, int weight) {
     QFont font;
     // "Noto Sans" stands before the emoji font, which would otherwise supply digits and spaces to the script fonts.

@@ -28,6 +28,12 @@ public:
     static void SetDigitForms(DigitForms forms);
     static QString WithDigitForms(const QString& text);
 
+    /// Adds to markup the invisible marks that its numbers need to read in the language's direction, such as one that
+    /// keeps a sign beside its number on a right-to-left line. Null adds none.
+    using NumberMarks = QString (*)(const QString& markup);
+    static void SetNumberMarks(NumberMarks marks);
+    static QString WithNumberMarks(const QString& markup);
+
     /// A font of the family (empty: the default one) that falls back to other scripts and to colour emoji.
     Q_INVOKABLE static QFont font(const QString& family, int pixelSize, int weight);
 
@@ -39,6 +45,7 @@ private:
 
     QString _defaultFamily = QStringLiteral("League Spartan");
     DigitForms _digitForms = nullptr;
+    NumberMarks _numberMarks = nullptr;
 };
 
 } // namespace Engine

@@ -40,18 +40,32 @@ RichText::Document Elided(const RichText::Document& document, int length) {
 Label::Label(QQuickItem* parent) : RasterItem(parent) {
     connect(this, &Label::fontSizeChanged, this, &Label::Reformat);
     connect(this, &Label::formatChanged, this, &Label::Reformat);
-    connect(&Fonts::Instance(), &Fonts::changed, this, &Label::Reformat);
+    connect(&Fonts::Instance(), &Fonts::changed, this, [this] {
+        Parse();
+        Reformat();
+    });
 }
 
 void Label::SetText(const QString& markup) {
     if (std::exchange(_text, markup) == markup)
         return;
-    _document = RichText::Parse(markup);
+    Parse();
+    Reformat();
+    emit textChanged();
+}
+
+QString Label::PlainText() const {
+    // The marks are for the layout alone; a copied text carries none.
+    return (_marked ? RichText::Parse(_text) : _document).TextWithoutSprites();
+}
+
+void Label::Parse() {
+    const QString marked = Fonts::WithNumberMarks(_text);
+    _marked = marked != _text;
+    _document = RichText::Parse(marked);
     const bool linked =
         std::ranges::any_of(_document.spans, [](const auto& span) { return !span.style.link.isEmpty(); });
     setAcceptedMouseButtons(linked ? Qt::LeftButton : Qt::NoButton);
-    Reformat();
-    emit textChanged();
 }
 
 void Label::SetFontSize(double size) {

@@ -37,7 +37,7 @@ public:
     QString Text() const { return _text; }
     void SetText(const QString& markup);
     /// The characters that a player reads: no tags, no sprites.
-    QString PlainText() const { return _document.TextWithoutSprites(); }
+    QString PlainText() const;
     /// For text that a player or the server wrote.
     void SetPlainText(const QString& text) { SetText(RichText::Literal(text)); }
 
@@ -76,6 +76,7 @@ private:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
+    void Parse();
     void Reformat();
     void MeasureIfActive();
     void Measure();
@@ -85,7 +86,9 @@ private:
     TextBlock FittedBlock() const;
 
     QString _text;
+    /// The markup with the language's number marks, as it is laid out.
     RichText::Document _document;
+    bool _marked = false;
     QColor _outlineColor = Qt::black;
     QString _fontFamily;
     double _fontSize = 36;

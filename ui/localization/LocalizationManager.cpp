@@ -94,6 +94,7 @@ void LocalizationManager::RenderCurrentlySetLanguage() {
     OnRenderTexts.Raise();
     Engine::Fonts::SetDefaultFamily(CurrentFontFamily().Typeface());
     Engine::Fonts::SetDigitForms(_isRtl ? RightToLeft::WithFarsiDigits : nullptr);
+    Engine::Fonts::SetNumberMarks(_isRtl ? RightToLeft::WithSignedNumbers : nullptr);
     Engine::Log::Info("Language rendered...");
     Engine::Log::Info("Culture:{0}", Culture::ShortDatePattern(_currentCulture));
     StartRoutine(AnnounceLanguageChange());

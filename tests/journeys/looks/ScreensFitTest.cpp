@@ -1,3 +1,5 @@
+#include "engine/geometry/RectTransform.h"
+#include "engine/widgets/Picture.h"
 #include "network/RewardsManager.h"
 #include "tests/support/LookSteps.h"
 #include "tests/support/MatchSteps.h"
@@ -71,8 +73,12 @@ TEST_P(ScreensFitTest, EveryKindOfScreenFitsTheWindowAndTheLanguage) {
     Visit("HomeScreen/MatchesTab");
 
     OpenLiveFloor(*this);
+    const QUrl faceDown = Get<Engine::Picture>("Card3/Face")->Source();
     Tap("AttackButton");
-    Wait(0.4);
+    WaitUntil([&] {
+        return Get<Engine::Picture>("Card3/Face")->Source() != faceDown &&
+               Get<Engine::RectTransform>("Card3")->Scale() == QPointF(1, 1);
+    });
     Inspect("floor-spin", "InningSubScreen");
     Wait(3);
     Visit("InningSubScreen/BackButton");

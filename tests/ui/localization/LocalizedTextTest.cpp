@@ -117,5 +117,16 @@ TEST(RightToLeftText, KeepsTagsAndLatinWordsAndRunsFromTheRight) {
     }
 }
 
+TEST(RightToLeftText, KeepsSignsAndPerCentSignsWithTheirNumbers) {
+    const std::pair<QString, QString> cases[]{
+        {"+۱۵% خبرة", "+\u200F۱۵\u200F% خبرة"},
+        {"<color=#FFFFFFFF>+20 <sprite=\"energy\" color=#FF00FF80>",
+         "<color=#FFFFFFFF>+\u200F20 <sprite=\"energy\" color=#FF00FF80>"},
+        {"3+2 C++ +x 50 %", "3+2 C++ +x 50 %"},
+    };
+    for (const auto& [text, marked] : cases)
+        EXPECT_EQ(RightToLeft::WithSignedNumbers(text), marked);
+}
+
 } // namespace
 } // namespace UI

@@ -30,6 +30,25 @@ QString WithFarsiDigits(const QString& markup) {
     return shaped;
 }
 
+QString WithSignedNumbers(const QString& markup) {
+    static const QRegularExpression kTagOrSign(
+        QStringLiteral(R"(<[^<>]*>|(?<![0-9A-Za-z+])\+(?=[0-9\x{06F0}-\x{06F9}])|(?<=[0-9\x{06F0}-\x{06F9}])%)"));
+    QString marked;
+    qsizetype copied = 0;
+    for (const QRegularExpressionMatch& match : kTagOrSign.globalMatch(markup)) {
+        const QStringView found = match.capturedView();
+        if (found.startsWith(u'<'))
+            continue;
+        marked += QStringView(markup).mid(copied, match.capturedStart() - copied);
+        marked += found == u"+" ? QStringView(u"+\u200F") : QStringView(u"\u200F%");
+        copied = match.capturedEnd();
+    }
+    if (copied == 0)
+        return markup;
+    marked += QStringView(markup).mid(copied);
+    return marked;
+}
+
 QString Shape(const QString& markup) {
     static const QRegularExpression kLeadingTags(QStringLiteral(R"(\A(?:<[^<>]*>)*+)"));
     QStringList lines = WithFarsiDigits(markup).split(u'\n');

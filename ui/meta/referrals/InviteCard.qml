@@ -43,11 +43,13 @@ Panel {
         height: 164
 
         Panel { anchors.fill: parent; tone: Theme.paper; radius: Theme.radius - Theme.panelLip }
+        // Stays readable above the shade that covers a guest's field.
         Caption {
             x: Theme.margin
             y: Theme.smallGap
+            z: 1
             width: 560
-            color: Theme.own.lip
+            color: shade.visible ? Theme.muted : Theme.own.lip
             text: Terms.t("game.referralsScreen.yourCode")
         }
         Body {
@@ -78,6 +80,8 @@ Panel {
         }
 
         Well {
+            id: shade
+
             objectName: "Shader"
             anchors.fill: parent
             radius: Theme.radius - Theme.panelLip

@@ -36,7 +36,8 @@ Rectangle {
 
     Row {
         objectName: "Main"
-        x: Theme.gap - Theme.panelLip
+        // The level star reaches out beyond its counter; this leaves its points clear of the window's edge.
+        x: Theme.gap
         spacing: Theme.smallGap
 
         TopBarCounter {
@@ -112,9 +113,10 @@ Rectangle {
                 x: (Theme.iconSize - width) / 2
                 y: Theme.rimWidth
                 z: 2
-                width: 76
+                width: 64
                 height: level.height
                 fontSize: Theme.bodySize
+                minimumScale: 0.5
             }
         }
 
@@ -171,7 +173,7 @@ Rectangle {
             id: gloves
 
             objectName: "Gloves"
-            width: 192
+            width: 184
             icon: "glove"
             iconName: "glovesIcon"
             dip: 0

@@ -14,6 +14,8 @@ InputBlocker {
     // Ink would turn ice grey.
     readonly property color dusk: Theme.byEdition(Theme.ink, Theme.ink, Theme.own.bottom)
     readonly property bool celebrating: bestPlayers.visible
+    // The room that the late-comer's tag takes below the board, which the floor list leaves free.
+    readonly property real lateRow: late.visible ? late.height + 2 * Theme.smallGap : 0
 
     BestPlayersPanel {
         id: bestPlayers
@@ -61,10 +63,12 @@ InputBlocker {
     TeamSign { home: false }
 
     Tag {
+        id: late
+
         objectName: "LateComment"
         z: 1
         anchors.horizontalCenter: parent.horizontalCenter
-        y: -Theme.margin
+        y: root.frameHeight + (root.celebrating ? root.bestPlayersHeight : 0) + Theme.smallGap
         width: Math.min(implicitWidth, root.width - 2 * Theme.gap)
         height: 54
         text: Terms.t("game.homeScreen.matchSubScreen.scoreBoard.tooLate")

@@ -10,7 +10,7 @@ Item {
     required property SubScreen floorPage
 
     readonly property bool bonusBelowBoard: Theme.edition === "talsena"
-    readonly property real belowBoard: Theme.byEdition(340, 500, 340) + Theme.smallGap + 4
+    readonly property real belowBoard: Theme.byEdition(340, 500, 340) + Theme.smallGap + 4 + (board.item ? board.item.lateRow : 0)
     // The room above the first row, as the edition's board expects it.
     readonly property real inset: Theme.byEdition(235, 100, 235)
 
@@ -24,6 +24,8 @@ Item {
     }
 
     Loader {
+        id: board
+
         x: Theme.smallGap + 4
         width: root.width - 2 * x
         source: Theme.byEdition("TirnBoard.qml", "TalsenaBoard.qml", "DrovalineBoard.qml")

@@ -12,7 +12,7 @@ PopupContent {
 
         objectName: "Field"
         width: parent.width
-        height: Math.max(Theme.popupWidth, lines.height)
+        height: lines.height
 
         Well { anchors.fill: parent }
 
@@ -27,7 +27,8 @@ PopupContent {
             readOnly: true
             selectByMouse: true
             color: Theme.text
-            font.pixelSize: Theme.captionSize
+            // The game's headline face sets its lines too close for a long report.
+            font: Fonts.font("Noto Sans", Theme.bodySize - 2, Font.DemiBold)
         }
     }
 }
