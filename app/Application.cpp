@@ -38,8 +38,6 @@ Application::Application(Config::GameType edition) {
                             {{"canvas", QVariant::fromValue<QObject*>(_runtime->Canvas())}});
     surround->stackBefore(_runtime->Canvas());
     Engine::Scenes::Load(product + "Entry");
-    // Most starts end in the game scene, which takes long to compile: it compiles while the player signs in.
-    Engine::Scenes::Prepare(product + "Game");
 }
 
 Application::~Application() = default;

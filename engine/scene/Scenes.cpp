@@ -25,11 +25,6 @@ std::shared_ptr<SceneLoad> Scenes::LoadInBackground(const QString& name) {
     return Begin(name, QQmlComponent::Asynchronous);
 }
 
-void Scenes::Prepare(const QString& name) {
-    if (_files.contains(name))
-        Runtime::Current().Template(_files.value(name), QQmlComponent::Asynchronous);
-}
-
 void Scenes::KeepAcrossScenes(QQuickItem* item) {
     SetParent(item, Runtime::Current().PersistentLayer());
 }

@@ -49,8 +49,6 @@ public:
     /// Replaces the current scene at the end of the frame. An unknown or faulty scene is logged.
     static void Load(const QString& name);
     static std::shared_ptr<SceneLoad> LoadInBackground(const QString& name);
-    /// Starts compiling a scene in the background, so that a later load of it finds it ready or nearly so.
-    static void Prepare(const QString& name);
 
     /// Its name is empty until the first scene has been loaded.
     static Scene Active() { return _active; }
