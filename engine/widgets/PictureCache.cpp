@@ -100,7 +100,7 @@ void KeepFinished() {
         const std::shared_future<QImage> finished = *image;
         image = Foreseen().erase(image);
         try {
-            if (const QImage painted = finished.get(); !painted.isNull())
+            if (const QImage& painted = finished.get(); !painted.isNull())
                 Rendered().insert(key, new QImage(painted), painted.sizeInBytes());
         } catch (const std::exception&) {
             // Nothing is kept, and a `Render` paints it itself.
