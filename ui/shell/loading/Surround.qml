@@ -30,21 +30,26 @@ Rectangle {
         opacity: 0.6
     }
 
-    Repeater {
-        model: [-1, 1]
+    // The shadows that the canvas casts on either side.
+    Rectangle {
+        width: Theme.gap * 2 * root.canvasScale
+        height: root.height
+        x: root.canvasLeft - width
+        gradient: Gradient {
+            orientation: Gradient.Horizontal
+            GradientStop { position: 0; color: "transparent" }
+            GradientStop { position: 1; color: Theme.ink }
+        }
+    }
 
-        // A shadow that the canvas casts on either side.
-        Rectangle {
-            required property int modelData
-
-            width: Theme.gap * 2 * root.canvasScale
-            height: root.height
-            x: modelData > 0 ? root.canvasRight : root.canvasLeft - width
-            gradient: Gradient {
-                orientation: Gradient.Horizontal
-                GradientStop { position: 0; color: modelData > 0 ? Theme.ink : "transparent" }
-                GradientStop { position: 1; color: modelData > 0 ? "transparent" : Theme.ink }
-            }
+    Rectangle {
+        width: Theme.gap * 2 * root.canvasScale
+        height: root.height
+        x: root.canvasRight
+        gradient: Gradient {
+            orientation: Gradient.Horizontal
+            GradientStop { position: 0; color: Theme.ink }
+            GradientStop { position: 1; color: "transparent" }
         }
     }
 }

@@ -10,7 +10,7 @@ Item {
     required property SubScreen floorPage
 
     readonly property bool bonusBelowBoard: Theme.edition === "talsena"
-    readonly property real belowBoard: Theme.byEdition(340, 500, 340) + Theme.smallGap + 4 + (board.item ? board.item.lateRow : 0)
+    readonly property real belowBoard: Theme.byEdition(340, 500, 340) + Theme.smallGap + 4 + ((board.item as BoardFrame)?.lateRow ?? 0)
     // The room above the first row, as the edition's board expects it.
     readonly property real inset: Theme.byEdition(235, 100, 235)
 
