@@ -90,3 +90,14 @@ public:
         Editions, Suite,                                                                                               \
         testing::Values(Config::GameType::Tirn, Config::GameType::Talsena, Config::GameType::Drovaline),               \
         [](const auto& test) { return Config::EditionName(test.param).toStdString(); })
+
+/// For a suite whose parameter is an edition and a language: `IN_EVERY_EDITION_AND_LANGUAGE(Suite, "German", ...)`.
+#define IN_EVERY_EDITION_AND_LANGUAGE(Suite, ...)                                                                      \
+    INSTANTIATE_TEST_SUITE_P(EditionsAndLanguages, Suite,                                                              \
+                             testing::Combine(testing::Values(Config::GameType::Tirn, Config::GameType::Talsena,       \
+                                                              Config::GameType::Drovaline),                            \
+                                              testing::Values(__VA_ARGS__)),                                           \
+                             [](const auto& test) {                                                                    \
+                                 return Config::EditionName(std::get<0>(test.param)).toStdString() +                   \
+                                        std::get<1>(test.param);                                                       \
+                             })

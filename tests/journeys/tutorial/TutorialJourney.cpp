@@ -186,14 +186,7 @@ TEST_P(TutorialTranslation, NoTextIsCutOff) {
     LookAt("ProfileForm", "tutorial-registration");
 }
 
-INSTANTIATE_TEST_SUITE_P(EditionsAndLanguages, TutorialTranslation,
-                         testing::Combine(testing::Values(Config::GameType::Tirn, Config::GameType::Talsena,
-                                                          Config::GameType::Drovaline),
-                                          testing::Values("German", "Arabic")),
-                         [](const auto& test) {
-                             return Config::EditionName(std::get<0>(test.param)).toStdString() +
-                                    std::get<1>(test.param);
-                         });
+IN_EVERY_EDITION_AND_LANGUAGE(TutorialTranslation, "German", "Arabic");
 
 TEST_F(TutorialTest, BackQuitsAtTheConsent) {
     StartAsNewPlayer();

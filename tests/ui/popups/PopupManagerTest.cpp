@@ -265,14 +265,7 @@ TEST_P(PopupLookTest, EveryPopupOpensWithAllItsTerms) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EditionsAndLanguages, PopupLookTest,
-                         testing::Combine(testing::Values(Config::GameType::Tirn, Config::GameType::Talsena,
-                                                          Config::GameType::Drovaline),
-                                          testing::Values("English", "German", "Arabic")),
-                         [](const auto& test) {
-                             return Config::EditionName(std::get<0>(test.param)).toStdString() +
-                                    std::get<1>(test.param);
-                         });
+IN_EVERY_EDITION_AND_LANGUAGE(PopupLookTest, "English", "German", "Arabic");
 
 IN_EVERY_EDITION(PopupsLook);
 

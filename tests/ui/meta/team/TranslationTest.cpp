@@ -52,13 +52,6 @@ TEST_P(TranslationTest, NoTextIsCutOff) {
     ExpectEveryTextToFit("CreateTeam");
 }
 
-INSTANTIATE_TEST_SUITE_P(EditionsAndLanguages, TranslationTest,
-                         testing::Combine(testing::Values(Config::GameType::Tirn, Config::GameType::Talsena,
-                                                          Config::GameType::Drovaline),
-                                          testing::Values("German", "Arabic")),
-                         [](const auto& test) {
-                             return Config::EditionName(std::get<0>(test.param)).toStdString() +
-                                    std::get<1>(test.param);
-                         });
+IN_EVERY_EDITION_AND_LANGUAGE(TranslationTest, "German", "Arabic");
 
 } // namespace
