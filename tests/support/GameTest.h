@@ -74,13 +74,28 @@ public:
     EditionTest() : GameTest(GetParam()) {}
 };
 
+namespace Detail {
+
+/// A fixture is abstract until a test gives it a body, so whether it takes the edition is asked of a probe.
+template <class Fixture>
+struct EditionProbe final : Fixture {
+    using Fixture::Fixture;
+    void TestBody() override {}
+};
+
+template <class Fixture>
+concept TakesEdition = std::constructible_from<EditionProbe<Fixture>, Config::GameType>;
+
+} // namespace Detail
+
 /// The same for the tests of a fixture that derives from `GameTest`: `using HubLook = InEdition<Hub>;`, then
-/// `TEST_P(HubLook, ...)` and `IN_EVERY_EDITION(HubLook);`. A fixture may take the edition or leave it to be set.
+/// `TEST_P(HubLook, ...)` and `IN_EVERY_EDITION(HubLook);`. A fixture that starts its game when it is made takes the
+/// edition in a public constructor; another has it set before its test starts.
 template <class Fixture>
 class InEdition : public Fixture, public testing::WithParamInterface<Config::GameType> {
 public:
-    InEdition() requires std::constructible_from<Fixture, Config::GameType> : Fixture(GetParam()) {}
-    InEdition() requires(!std::constructible_from<Fixture, Config::GameType>) { this->edition = GetParam(); }
+    InEdition() requires Detail::TakesEdition<Fixture> : Fixture(GetParam()) {}
+    InEdition() requires(!Detail::TakesEdition<Fixture>) { this->edition = GetParam(); }
 };
 
 } // namespace Testing

@@ -16,12 +16,13 @@ using testing::ElementsAre;
 using UI::Meta::ChatBubble;
 
 class ChatTest : public Testing::TeamTest {
-protected:
+public:
     explicit ChatTest(Config::GameType edition = Config::GameType::Tirn) : TeamTest(edition) {
         StartGame();
         OpenTeamScreen(*this);
     }
 
+protected:
     static ChatMessage Line(const std::string& text, const std::string& time, const std::string& term = {}) {
         ChatMessage line;
         line.set_text(text);
