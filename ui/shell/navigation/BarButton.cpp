@@ -32,10 +32,9 @@ constexpr std::array kArrivals{
     Arrival{&ScreenSwitcher::teamScreen, 445, App::MenuSfx::Team},
 };
 
-const Arrival* ArrivalOf(const Screen* screen) {
-    const auto* switcher = Engine::TryFindOfType<ScreenSwitcher>();
-    const auto arrival = std::ranges::find_if(
-        kArrivals, [&](const Arrival& candidate) { return switcher && switcher->*candidate.screen == screen; });
+const Arrival* ArrivalOf(const ScreenSwitcher& switcher, const Screen* screen) {
+    const auto arrival =
+        std::ranges::find_if(kArrivals, [&](const Arrival& candidate) { return switcher.*candidate.screen == screen; });
     return arrival == kArrivals.end() ? nullptr : &*arrival;
 }
 
@@ -66,15 +65,15 @@ void BarButton::OnScreenShow(Screen* shown) {
     emit selectedChanged();
     // A click moves the highlight itself, with its sound.
     if (_selected && !wasSelected && !pressed)
-        if (const Arrival* arrival = ArrivalOf(boundScreen))
+        if (const Arrival* arrival = ArrivalOf(*switcher, boundScreen))
             MoveHighlight(arrival->highlightX);
 }
 
 void BarButton::PlayArrival() {
-    const Arrival* arrival = ArrivalOf(boundScreen);
+    const auto* switcher = Engine::TryFindOfType<ScreenSwitcher>();
+    const Arrival* arrival = switcher ? ArrivalOf(*switcher, boundScreen) : nullptr;
     if (!arrival)
         return;
-    const auto* switcher = Engine::FindOfType<ScreenSwitcher>();
     if (boundScreen == switcher->ProfileScreen)
         TimelineRepeat::EnableSignalReceiver();
     else
