@@ -42,10 +42,6 @@ public:
 
     void Clear() { _subscriptions.clear(); }
 
-    bool HasSubscribers() const {
-        return std::ranges::any_of(_subscriptions, [](const auto& entry) { return !entry->owner.isNull(); });
-    }
-
     void Raise(Args... args) const {
         const auto snapshot = _subscriptions;
         for (const auto& entry : snapshot) {

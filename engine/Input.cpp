@@ -33,15 +33,10 @@ void Input::Observe(const QEvent& event, const QQuickWindow& window) {
             _keysHeld.insert(key.key());
         }
     } else if (event.isPointerEvent() && event.type() != QEvent::Wheel) {
-        const auto& pointer = static_cast<const QPointerEvent&>(event);
-        if (!pointer.points().isEmpty())
-            _pointerPosition = pointer.points().first().scenePosition();
-        if (event.type() == QEvent::MouseButtonPress || event.type() == QEvent::TouchBegin) {
-            _pointerDown = _pointerHeld = true;
-        } else if (event.type() == QEvent::MouseButtonRelease || event.type() == QEvent::TouchEnd) {
+        if (event.type() == QEvent::MouseButtonPress || event.type() == QEvent::TouchBegin)
+            _pointerDown = true;
+        else if (event.type() == QEvent::MouseButtonRelease || event.type() == QEvent::TouchEnd)
             _pointerUp = true;
-            _pointerHeld = false;
-        }
     } else if (event.type() == QEvent::FocusOut) {
         _keysHeld.clear();
     }
@@ -56,7 +51,6 @@ void Input::EndFrame() {
 void Input::Reset() {
     EndFrame();
     _keysHeld.clear();
-    _pointerHeld = false;
 }
 
 } // namespace Engine

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QPointF>
 #include <QSet>
 
 class QEvent;
@@ -16,13 +15,8 @@ public:
     static bool KeyUp(Qt::Key key) { return _keysUp.contains(key); }
     /// The back key of a phone that has one; elsewhere Escape means nothing.
     static bool SystemBackDown();
-    static bool KeyHeld(Qt::Key key) { return _keysHeld.contains(key); }
     static bool PointerDown() { return _pointerDown; }
     static bool PointerUp() { return _pointerUp; }
-    static bool PointerHeld() { return _pointerHeld; }
-
-    /// In the window's coordinates: `item->mapFromScene` takes it to an item's.
-    static QPointF PointerPosition() { return _pointerPosition; }
 
 private:
     friend class Runtime;
@@ -34,10 +28,8 @@ private:
     static inline QSet<int> _keysDown;
     static inline QSet<int> _keysUp;
     static inline QSet<int> _keysHeld;
-    static inline QPointF _pointerPosition;
     static inline bool _pointerDown = false;
     static inline bool _pointerUp = false;
-    static inline bool _pointerHeld = false;
 };
 
 } // namespace Engine

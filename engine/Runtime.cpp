@@ -188,7 +188,6 @@ void Runtime::Step(double seconds) {
     Guard(&Scenes::ApplyChange);
     world.BringExpectedToLife();
     Input::EndFrame();
-    emit frameEnded();
 }
 
 void Runtime::SetFocused(bool focused) {

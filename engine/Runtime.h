@@ -73,7 +73,6 @@ public:
 
 signals:
     void frameStarted();
-    void frameEnded();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

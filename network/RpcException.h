@@ -1,5 +1,7 @@
 #pragma once
 
+#include "proto/StatusCode.h"
+
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -9,26 +11,8 @@
 
 namespace Network {
 
-/// The gRPC status codes, so that nothing outside the server link needs gRPC's headers.
-enum class StatusCode {
-    OK,
-    Cancelled,
-    Unknown,
-    InvalidArgument,
-    DeadlineExceeded,
-    NotFound,
-    AlreadyExists,
-    PermissionDenied,
-    ResourceExhausted,
-    FailedPrecondition,
-    Aborted,
-    OutOfRange,
-    Unimplemented,
-    Internal,
-    Unavailable,
-    DataLoss,
-    Unauthenticated,
-};
+/// The server link turns gRPC's statuses into these, so that nothing outside it needs gRPC's headers.
+using StatusCode = Proto::StatusCode;
 
 std::string NameOf(StatusCode code);
 

@@ -41,7 +41,6 @@ Services::Services(const Options& options)
     if (current)
         throw std::logic_error("The platform services exist already.");
     current = this;
-    OnCreated.Raise();
 }
 
 Services::~Services() {

@@ -39,9 +39,6 @@ public:
     /// Throws `std::logic_error` while none exists.
     static Services& Current();
 
-    /// Raised before the game uses any service, which is the moment to make one misbehave during start-up.
-    static inline Engine::Event<> OnCreated;
-
     FileKeyValueStore prefs;
     /// What a phone keeps outside the game: the device's identifier and the store's unfinished purchases.
     FileKeyValueStore deviceStorage;

@@ -1,30 +1,13 @@
 #pragma once
 
+#include "proto/StatusCode.h"
+
 #include <stdexcept>
 #include <string>
 
 namespace Standin {
 
-/// The status codes of gRPC, under their wire numbers.
-enum class Code {
-    Ok,
-    Cancelled,
-    Unknown,
-    InvalidArgument,
-    DeadlineExceeded,
-    NotFound,
-    AlreadyExists,
-    PermissionDenied,
-    ResourceExhausted,
-    FailedPrecondition,
-    Aborted,
-    OutOfRange,
-    Unimplemented,
-    Internal,
-    Unavailable,
-    DataLoss,
-    Unauthenticated,
-};
+using Code = Proto::StatusCode;
 
 /// Ends a call with a status; `what()` is the detail that the caller reads.
 class Refusal : public std::runtime_error {

@@ -13,12 +13,7 @@ AudioSource::~AudioSource() {
 
 void AudioSource::SetVolume(double volume) {
     _volume = std::clamp(volume, 0.0, 1.0);
-    AudioMixer::Shared().SetVolume(this, static_cast<float>(AudibleVolume()));
-}
-
-void AudioSource::SetMuted(bool muted) {
-    _muted = muted;
-    SetVolume(_volume);
+    AudioMixer::Shared().SetVolume(this, static_cast<float>(_volume));
 }
 
 void AudioSource::Play() {
@@ -35,10 +30,9 @@ void AudioSource::Stop() {
 }
 
 void AudioSource::Start(const QUrl& clip, double scale, bool loop) {
-    AudioMixer::Shared().Start(this, AudioClip(clip), static_cast<float>(AudibleVolume()), static_cast<float>(scale),
-                               loop);
+    AudioMixer::Shared().Start(this, AudioClip(clip), static_cast<float>(_volume), static_cast<float>(scale), loop);
     AudioOutput::Open();
-    OnPlayed.Raise(clip, AudibleVolume() * scale);
+    OnPlayed.Raise(clip, _volume * scale);
 }
 
 } // namespace Engine

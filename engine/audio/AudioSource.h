@@ -21,10 +21,8 @@ public:
     void SetClip(const QUrl& clip) { _clip = clip; }
     void SetLoop(bool loop) { _loop = loop; }
 
-    /// Volume and muting apply at once, to everything that the source plays.
-    double Volume() const { return _volume; }
+    /// The volume applies at once, to everything that the source plays.
     void SetVolume(double volume);
-    void SetMuted(bool muted);
 
     /// Stops what the source plays and starts its clip from the beginning.
     void Play();
@@ -37,11 +35,9 @@ public:
 
 private:
     void Start(const QUrl& clip, double scale, bool loop);
-    double AudibleVolume() const { return _muted ? 0 : _volume; }
 
     QUrl _clip;
     bool _loop = false;
-    bool _muted = false;
     double _volume = 1;
 };
 

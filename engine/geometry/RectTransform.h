@@ -20,7 +20,6 @@ class RectTransform : public Engine::Component {
     Q_PROPERTY(double anchoredX READ AnchoredX WRITE SetAnchoredX NOTIFY changed)
     Q_PROPERTY(double anchoredY READ AnchoredY WRITE SetAnchoredY NOTIFY changed)
     Q_PROPERTY(QPointF sizeDelta READ SizeDelta WRITE SetSizeDelta NOTIFY changed)
-    Q_PROPERTY(QPointF worldPosition READ WorldPosition WRITE SetWorldPosition NOTIFY changed)
     Q_PROPERTY(QPointF scale READ Scale WRITE SetScale NOTIFY changed)
     Q_PROPERTY(double scaleX READ ScaleX WRITE SetScaleX NOTIFY changed)
     Q_PROPERTY(double rotation READ Rotation WRITE SetRotation NOTIFY changed)

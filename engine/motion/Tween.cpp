@@ -87,13 +87,6 @@ Tween Tweens::Property(QObject* target, const char* property, QVariant to, Tween
     return tween;
 }
 
-void Tweens::Kill(const QObject* target) {
-    for (const auto& tween : g_tweens) {
-        if (tween->target == target)
-            tween->target = nullptr;
-    }
-}
-
 void Tweens::StepAll() {
     // By index: a callback may start further tweens.
     const std::size_t count = g_tweens.size();

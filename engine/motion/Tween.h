@@ -43,9 +43,6 @@ Tween Run(QObject* target, TweenOptions options, std::function<void(double)> app
 /// move, it ends an earlier tween of the same property.
 Tween Property(QObject* target, const char* property, QVariant to, TweenOptions options);
 
-/// Ends every tween of `target`.
-void Kill(const QObject* target);
-
 void StepAll();
 void KillAll();
 

@@ -2,7 +2,6 @@
 
 #include "engine/Runtime.h"
 #include "engine/async/Task.h"
-#include "engine/scene/Tag.h"
 #include "engine/scene/World.h"
 
 #include <QQmlContext>
@@ -83,14 +82,6 @@ QQuickItem* FindByName(const QString& name) {
     return FindActive(Runtime::Current().Canvas(), name);
 }
 
-QQuickItem* FindByTag(const QString& tag) {
-    for (const Tag* candidate : FindAllOfType<Tag>()) {
-        if (candidate->name == tag && IsActive(candidate->Item()))
-            return candidate->Item();
-    }
-    return nullptr;
-}
-
 void Detail::ThrowMissing(const QQuickItem* owner, const QString& path, const char* type) {
     if (!owner && path.isEmpty())
         throw MissingObject(fmt::format("No {0} in the scene.", type));
@@ -167,10 +158,6 @@ void SetSiblingIndex(QQuickItem* item, qsizetype index) {
         item->stackAfter(others.last());
     else
         item->stackBefore(others[std::max<qsizetype>(index, 0)]);
-}
-
-void SetAsLastSibling(QQuickItem* item) {
-    SetSiblingIndex(item, std::numeric_limits<qsizetype>::max());
 }
 
 void UpdateLayouts() {

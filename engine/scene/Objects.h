@@ -31,9 +31,6 @@ QString PathOf(const QQuickItem* item);
 /// The first object in tree order that is active and has that name, in any loaded scene; or none.
 QQuickItem* FindByName(const QString& name);
 
-/// The first active object that carries a `Tag` with that name, or none.
-QQuickItem* FindByTag(const QString& tag);
-
 namespace Detail {
 
 [[noreturn]] void ThrowMissing(const QQuickItem* owner, const QString& path, const char* type);
@@ -163,7 +160,6 @@ void SetParent(QQuickItem* item, QQuickItem* parent);
 
 /// The order among siblings is the order of drawing and of a layout's cells. The index is clamped.
 void SetSiblingIndex(QQuickItem* item, qsizetype index);
-void SetAsLastSibling(QQuickItem* item);
 
 /// Layouts arrange their children just before drawing; this does it now, for code that needs the sizes.
 void UpdateLayouts();

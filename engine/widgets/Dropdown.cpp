@@ -30,15 +30,6 @@ void Dropdown::SetOptions(const QStringList& texts) {
     SetOptions(options);
 }
 
-void Dropdown::AddOption(const DropdownOption& option) {
-    _options.append(option);
-    SetOptions(_options);
-}
-
-void Dropdown::ClearOptions() {
-    SetOptions(QList<DropdownOption>());
-}
-
 void Dropdown::SetValue(int index) {
     if (index == _value || Clamped(index) == _value)
         return;

@@ -38,8 +38,6 @@ public:
     /// Changing the options closes the list and raises no change of value.
     void SetOptions(const QList<DropdownOption>& options);
     void SetOptions(const QStringList& texts);
-    void AddOption(const DropdownOption& option);
-    void ClearOptions();
     int Count() const { return int(_options.size()); }
 
     /// The chosen option's index, kept within the list; 0 when there are no options.

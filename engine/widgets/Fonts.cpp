@@ -16,27 +16,25 @@ Fonts* Fonts::create(QQmlEngine*, QJSEngine*) {
     return &Instance();
 }
 
-void Fonts::SetDefaultFamily(const QString& family) {
-    if (std::exchange(Instance()._defaultFamily, family) != family)
+void Fonts::SetLook(const Look& look) {
+    if (std::exchange(Instance()._look, look) != look)
         emit Instance().changed();
 }
 
-void Fonts::SetDigitForms(DigitForms forms) {
-    if (std::exchange(Instance()._digitForms, forms) != forms)
-        emit Instance().changed();
+void Fonts::SetDefaultFamily(const QString& family) {
+    Look look = Instance()._look;
+    look.defaultFamily = family;
+    SetLook(look);
 }
 
 QString Fonts::WithDigitForms(const QString& text) {
-    return Instance()._digitForms ? Instance()._digitForms(text) : text;
-}
-
-void Fonts::SetNumberMarks(NumberMarks marks) {
-    if (std::exchange(Instance()._numberMarks, marks) != marks)
-        emit Instance().changed();
+    const DigitForms forms = Instance()._look.digitForms;
+    return forms ? forms(text) : text;
 }
 
 QString Fonts::WithNumberMarks(const QString& markup) {
-    return Instance()._numberMarks ? Instance()._numberMarks(markup) : markup;
+    const NumberMarks marks = Instance()._look.numberMarks;
+    return marks ? marks(markup) : markup;
 }
 
 QFont Fonts::font(const QString& family, int pixelSize, int weight) {

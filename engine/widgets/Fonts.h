@@ -20,18 +20,27 @@ public:
     static Fonts& Instance();
     static Fonts* create(QQmlEngine*, QJSEngine*);
 
-    static QString DefaultFamily() { return Instance()._defaultFamily; }
-    static void SetDefaultFamily(const QString& family);
-
     /// Exchanges digits for the forms that every label draws them in, one character for one. Null leaves them alone.
     using DigitForms = QString (*)(const QString& text);
-    static void SetDigitForms(DigitForms forms);
-    static QString WithDigitForms(const QString& text);
-
     /// Adds to markup the invisible marks that its numbers need to read in the language's direction, such as one that
     /// keeps a sign beside its number on a right-to-left line. Null adds none.
     using NumberMarks = QString (*)(const QString& markup);
-    static void SetNumberMarks(NumberMarks marks);
+
+    /// What a language sets for every label at once.
+    struct Look {
+        QString defaultFamily;
+        DigitForms digitForms = nullptr;
+        NumberMarks numberMarks = nullptr;
+
+        bool operator==(const Look&) const = default;
+    };
+
+    /// A call that changes anything tells every label once, which then parses and lays out its text again once.
+    static void SetLook(const Look& look);
+    static void SetDefaultFamily(const QString& family);
+
+    static QString DefaultFamily() { return Instance()._look.defaultFamily; }
+    static QString WithDigitForms(const QString& text);
     static QString WithNumberMarks(const QString& markup);
 
     /// A font of the family (empty: the default one) that falls back to other scripts and to colour emoji.
@@ -43,9 +52,7 @@ signals:
 private:
     Fonts() = default;
 
-    QString _defaultFamily = QStringLiteral("League Spartan");
-    DigitForms _digitForms = nullptr;
-    NumberMarks _numberMarks = nullptr;
+    Look _look{QStringLiteral("League Spartan")};
 };
 
 } // namespace Engine

@@ -67,11 +67,6 @@ void InputField::SetInteractable(bool interactable) {
     emit interactableChanged();
 }
 
-void InputField::BeginEditing() {
-    if (_editor && _interactable)
-        _editor->forceActiveFocus();
-}
-
 void InputField::EndEditing() {
     if (_editor)
         _editor->setFocus(false);

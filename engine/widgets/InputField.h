@@ -50,7 +50,6 @@ public:
     void SetInteractable(bool interactable);
 
     bool IsEditing() const { return _editing; }
-    void BeginEditing();
     void EndEditing();
 
     QQuickItem* Editor() const { return _editor; }

@@ -11,8 +11,6 @@ class LocalCrashReporter final : public CrashReporter {
 public:
     void SetCustomKey(const QString& key, const QString& value) override;
 
-    [[nodiscard]] QString CustomKey(const QString& key) const { return _keys.value(key); }
-
 private:
     QHash<QString, QString> _keys;
 };

@@ -22,6 +22,8 @@ using ServiceBase = Monolith::WithAsyncMethod_ChatSubscription<
 /// What the completion queue's thread runs when an operation has completed or failed.
 using Completion = std::function<void(bool ok)>;
 
+static_assert(int(Code::Unauthenticated) == grpc::StatusCode::UNAUTHENTICATED);
+
 grpc::Status ToStatus(Code code, const std::string& detail) {
     return {static_cast<grpc::StatusCode>(code), detail};
 }

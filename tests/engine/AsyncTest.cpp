@@ -1,6 +1,6 @@
 #include "engine/async/Dispatcher.h"
 #include "engine/async/Worker.h"
-#include "engine/scene/Tag.h"
+#include "tests/engine/Probe.h"
 #include "tests/support/driver/Driver.h"
 
 #include <QScopeGuard>
@@ -38,7 +38,12 @@ protected:
 
     static Task<int> Double(QObject& /*owner*/, Task<int> input) { co_return 2 * co_await input; }
 
-    Component* owner = Find<Tag>(Load("Item { Tag {} }"));
+    Component* LoadOwner() {
+        Probe::Register();
+        return Find<Probe>(Load("import Probes\nItem { Probe {} }"));
+    }
+
+    Component* owner = LoadOwner();
     TaskSource<int> source;
     QStringList notes;
 };

@@ -123,8 +123,8 @@ TEST_F(LifeCycle, ChildrenChangesAreReportedOnceTheChildIsWhole) {
 
 TEST_F(LifeCycle, PathsLookThroughUnnamedItemsOnlyAndNameWhatIsMissing) {
     QQuickItem* root = Load(R"(Item { objectName: "Owner"
-        Row { Item { objectName: "Button"; Column { Item { objectName: "Text"; Tag { name: "bet" } } } } } })");
-    EXPECT_EQ(Find(root, "Button/Text"), FindByTag("bet"));
+        Row { Item { objectName: "Button"; Column { Item { objectName: "Text" } } } } })");
+    EXPECT_EQ(Find(root, "Button/Text")->parentItem()->parentItem()->objectName(), "Button");
     EXPECT_THAT([&] { Find(root, "Text"); }, ThrowsMessage<MissingObject>(HasSubstr(R"("Text" below "Owner")")));
 }
 

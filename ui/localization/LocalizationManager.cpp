@@ -92,9 +92,9 @@ void LocalizationManager::RenderCurrentlySetLanguage() {
 
     // The default changes last, because a label that is to keep its font holds on to the outgoing one.
     OnRenderTexts.Raise();
-    Engine::Fonts::SetDefaultFamily(CurrentFontFamily().Typeface());
-    Engine::Fonts::SetDigitForms(_isRtl ? RightToLeft::WithFarsiDigits : nullptr);
-    Engine::Fonts::SetNumberMarks(_isRtl ? RightToLeft::WithSignedNumbers : nullptr);
+    Engine::Fonts::SetLook({.defaultFamily = CurrentFontFamily().Typeface(),
+                            .digitForms = _isRtl ? RightToLeft::WithFarsiDigits : nullptr,
+                            .numberMarks = _isRtl ? RightToLeft::WithSignedNumbers : nullptr});
     Engine::Log::Info("Language rendered...");
     Engine::Log::Info("Culture:{0}", Culture::ShortDatePattern(_currentCulture));
     StartRoutine(AnnounceLanguageChange());

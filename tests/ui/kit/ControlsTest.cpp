@@ -160,8 +160,10 @@ TEST_F(Controls, ADropdownOpensAtItsChoiceAboveAClippingParent) {
     Show("Item { objectName: 'Form'; y: 1700; width: 600; height: 120; clip: true; GameDropdown { objectName: 'Pick' } "
          "}");
     auto* dropdown = Get<Dropdown>("Pick");
+    QStringList options;
     for (int index = 0; index < 100; ++index)
-        dropdown->AddOption({QString("<b>%1").arg(index)});
+        options.append(QString("<b>%1").arg(index));
+    dropdown->SetOptions(options);
     dropdown->SetValueWithoutNotify(60);
     Note(dropdown->OnValueChanged, "changed");
 

@@ -17,8 +17,10 @@ class Sheet : public KitDriver, public testing::WithParamInterface<Config::GameT
 TEST_P(Sheet, EveryControlShowsWithoutAWarning) {
     Engine::Instantiate(QUrl::fromLocalFile(SHEET_FOLDER "/ControlSheet.qml"), Show(""));
     auto* dropdown = Get<Engine::Dropdown>("Dropdown");
+    QList<Engine::DropdownOption> options;
     for (const char* name : {"globe", "stadium", "team", "trophy", "crown", "star", "gift", "coin"})
-        dropdown->AddOption({name, UI::KitAssets::icon(name)});
+        options.append({name, UI::KitAssets::icon(name)});
+    dropdown->SetOptions(options);
     Tap(dropdown);
     Wait(0.5);
     Screenshot("kit");

@@ -46,6 +46,21 @@ TEST_F(LocalizedTextTest, LabelsAndBindingsFollowTheLanguage) {
     EXPECT_EQ(Get<Label>("Active")->FontFamily(), "League Spartan");
 }
 
+TEST_F(LocalizedTextTest, ASwitchTellsTheLabelsOnceThatTheLookChanged) {
+    Start();
+    Speak("English");
+    const QObject listening;
+    int notices = 0;
+    QObject::connect(&Engine::Fonts::Instance(), &Engine::Fonts::changed, &listening, [&notices] { ++notices; });
+    // Arabic brings its own family, digits and number marks; German takes all three back; English shares German's.
+    const std::pair<const char*, int> switches[] = {{"Arabic", 1}, {"Arabic", 0}, {"German", 1}, {"English", 0}};
+    for (const auto& [language, expected] : switches) {
+        notices = 0;
+        Speak(language);
+        EXPECT_EQ(notices, expected) << language;
+    }
+}
+
 TEST_F(LocalizedTextTest, ALabelThatCodeWritesDrawsTheLanguagesDigits) {
     Start();
     Make(R"(Column {

@@ -13,7 +13,6 @@ InputField {
     // Keeps the text clear of what a screen puts at the field's right end.
     property real rightPadding: Theme.margin
     property alias icon: icon.name
-    property alias placeholderData: hint.data
 
     implicitWidth: 600
     implicitHeight: root.multiline ? 2 * Theme.touchSize : Theme.touchSize

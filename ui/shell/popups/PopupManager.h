@@ -47,7 +47,6 @@ public:
     /// Hides or shows the whole layer without closing anything.
     void SetActiveForAllPopups(bool active);
 
-    bool IsDimmed() const { return Engine::IsActiveSelf(_backGround); }
     /// Until the popups next change.
     void HideDim() { Engine::SetActive(_backGround, false); }
     /// A tap on the dim.
