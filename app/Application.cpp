@@ -8,6 +8,7 @@
 #include "engine/scene/Objects.h"
 #include "engine/scene/Scenes.h"
 #include "platform/Services.h"
+#include "ui/localization/LocalizationManager.h"
 
 #include <QGuiApplication>
 #include <QIcon>
@@ -27,6 +28,8 @@ Application::Application(Config::GameType edition) {
     const QString product = Config::Product::Name();
     _services = std::make_unique<Platform::Services>(
         Platform::Services::Options{.productName = product, .adRewardUrl = Config::Deployment::AdRewardUrl()});
+    // The first sign-in loads them; the engine's set-up is time enough to fetch them.
+    _languagePacks = UI::LocalizationManager::PrefetchPacks(Config::GameConfig::Current());
     _runtime = std::make_unique<Engine::Runtime>();
     _runtime->Window()->setTitle(product);
 
