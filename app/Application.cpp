@@ -8,7 +8,9 @@
 #include "engine/scene/Objects.h"
 #include "engine/scene/Scenes.h"
 #include "platform/Services.h"
+#include "ui/localization/LocalizationManager.h"
 
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QQuickWindow>
@@ -27,6 +29,10 @@ Application::Application(Config::GameType edition) {
     const QString product = Config::Product::Name();
     _services = std::make_unique<Platform::Services>(
         Platform::Services::Options{.productName = product, .adRewardUrl = Config::Deployment::AdRewardUrl()});
+    // The first sign-in loads them; the engine's set-up is time enough to fetch them.
+    _languagePacks = UI::LocalizationManager::PrefetchPacks(Config::GameConfig::Current());
+    // Reading the system's fonts takes a while, which the first label would otherwise wait for.
+    _fontsRead = std::async(std::launch::async, [] { QFontDatabase::families(); });
     _runtime = std::make_unique<Engine::Runtime>();
     _runtime->Window()->setTitle(product);
 

@@ -2,6 +2,7 @@
 
 #include "config/GameType.h"
 
+#include <future>
 #include <memory>
 
 namespace Engine {
@@ -9,6 +10,9 @@ class Runtime;
 }
 namespace Platform {
 class Services;
+}
+namespace UI::LanguageFiles {
+class Prefetch;
 }
 
 namespace App {
@@ -24,6 +28,9 @@ public:
 
 private:
     std::unique_ptr<Platform::Services> _services;
+    // Ends after the engine, whose end calls off the downloads that nobody waits for.
+    std::unique_ptr<UI::LanguageFiles::Prefetch> _languagePacks;
+    std::future<void> _fontsRead;
     std::unique_ptr<Engine::Runtime> _runtime;
 };
 

@@ -8,9 +8,12 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
+#include <algorithm>
+#include <atomic>
 #include <future>
 #include <memory>
 #include <span>
+#include <stdexcept>
 
 namespace Engine::PictureCache {
 namespace {
@@ -19,6 +22,9 @@ constexpr qsizetype kKeptOriginals = 400;
 constexpr qsizetype kKeptBytes = 48 * 1024 * 1024;
 /// Below this many pixels a drawing is painted sooner than a worker starts.
 constexpr qint64 kLeastForeseenArea = 300 * 300;
+/// A tall drawing is painted in bands of at least this many rows, each on a worker of its own.
+constexpr int kLeastBandRows = 256;
+constexpr int kMostBands = 4;
 
 using Key = std::pair<QUrl, std::pair<int, int>>;
 
@@ -53,12 +59,38 @@ const Original& OriginalOf(const QUrl& source) {
     return *originals[source];
 }
 
+int BandsOf(const QSize& pixels) {
+    return std::clamp(pixels.height() / kLeastBandRows, 1, kMostBands);
+}
+
+/// Paints one band of the drawing into the rows of `image` that it covers. Bands write apart, on any thread, once
+/// the image holds its own pixels.
+void PaintBand(QSvgRenderer& drawing, const QImage& image, uchar* pixels, int band) {
+    const int top = image.height() * band / BandsOf(image.size());
+    const int bottom = image.height() * (band + 1) / BandsOf(image.size());
+    QImage rows(pixels + top * image.bytesPerLine(), image.width(), bottom - top, image.bytesPerLine(), image.format());
+    QPainter painter(&rows);
+    painter.translate(0, -top);
+    drawing.render(&painter, QRectF(image.rect()));
+}
+
+/// Paints band by band, so that a picture comes out the same whether workers paint it or not.
 QImage Painted(QSvgRenderer& drawing, const QSize& pixels) {
     QImage image = Blank(pixels);
-    QPainter painter(&image);
-    drawing.render(&painter);
+    uchar* own = image.bits();
+    for (int band = 0; band < BandsOf(pixels); ++band)
+        PaintBand(drawing, image, own, band);
     return image;
 }
+
+/// What the workers share while they paint the bands of one picture.
+struct Painting {
+    QImage image;
+    uchar* pixels;
+    std::atomic<int> left;
+    std::atomic<bool> failed = false;
+    std::promise<QImage> done;
+};
 
 QCache<Key, QImage>& Rendered() {
     static QCache<Key, QImage> rendered(kKeptBytes);
@@ -131,13 +163,28 @@ void Foresee(const QUrl& source, const QSize& size) {
     if (qint64(pixels.width()) * pixels.height() < kLeastForeseenArea || Rendered().contains(key) ||
         Foreseen().contains(key) || !OriginalOf(source).drawing)
         return;
-    // The worker reads the drawing anew: a renderer keeps state while it paints.
-    auto promise = std::make_shared<std::promise<QImage>>();
-    Foreseen().insert(key, promise->get_future().share());
-    Workers::Start([promise, path = PathOf(source), pixels] {
-        QSvgRenderer drawing(path);
-        promise->set_value(Painted(drawing, pixels));
-    });
+    auto painting = std::make_shared<Painting>();
+    painting->image = Blank(pixels);
+    painting->pixels = painting->image.bits();
+    painting->left = BandsOf(pixels);
+    Foreseen().insert(key, painting->done.get_future().share());
+    for (int band = 0; band < BandsOf(pixels); ++band) {
+        // Each worker reads the drawing anew: a renderer keeps state while it paints.
+        Workers::Start([painting, path = PathOf(source), band] {
+            try {
+                QSvgRenderer drawing(path);
+                PaintBand(drawing, painting->image, painting->pixels, band);
+            } catch (...) {
+                painting->failed = true;
+            }
+            if (--painting->left > 0)
+                return;
+            if (painting->failed)
+                painting->done.set_exception(std::make_exception_ptr(std::runtime_error("A band was not painted.")));
+            else
+                painting->done.set_value(painting->image);
+        });
+    }
 }
 
 QImage Render(const QUrl& source, const QSize& size) {

@@ -27,6 +27,10 @@ const QStringList RelTimeFutureSuffixes{"misc.relativeTimeFuture.second", "misc.
 
 LocalizationManager* instance = nullptr;
 
+QString PackAddress(const QString& serverFolder, const QString& iso) {
+    return serverFolder + iso + ".json";
+}
+
 QString PackPath(const QString& iso) {
     return LanguageFiles::PackedPath(iso + ".json");
 }
@@ -64,6 +68,13 @@ LocalizationManager& LocalizationManager::Instance() {
 
 void LocalizationManager::SetReplacements(ReplacementDictionary replacements) {
     _replacementDictionary = std::move(replacements);
+}
+
+std::unique_ptr<LanguageFiles::Prefetch>
+LocalizationManager::PrefetchPacks(const Config::GameConfigSettings& settings) {
+    const QString& folder = settings.LocalizationServerUrl;
+    return std::make_unique<LanguageFiles::Prefetch>(
+        QStringList{IsoCodes::ListAddress(folder), PackAddress(folder, kEnglishCode)});
 }
 
 void LocalizationManager::GetAllLanguagePacks(const Config::GameConfigSettings& settings) {
@@ -149,7 +160,7 @@ QString LocalizationManager::getPositionSuffix(int position) const {
 }
 
 std::optional<TermTable> LocalizationManager::jsonStringRequest(const QString& iso) const {
-    const QString address = _jsonSourceUrl + iso + ".json";
+    const QString address = PackAddress(_jsonSourceUrl, iso);
     try {
         return DownloadPack(address);
     } catch (const std::exception& failure) {

@@ -3,6 +3,7 @@
 #include "engine/scene/Component.h"
 #include "ui/localization/Terms.h"
 #include "ui/localization/files/JsonReader.h"
+#include "ui/localization/files/LanguageFiles.h"
 #include "ui/localization/fonts/FontFamilyDatabase.h"
 
 #include <QLocale>
@@ -48,6 +49,8 @@ public:
     /// Applies to the tables that are loaded from now on.
     void SetReplacements(ReplacementDictionary replacements);
 
+    /// Starts downloading what GetAllLanguagePacks loads, for a start-up that has other work to do meanwhile.
+    static std::unique_ptr<LanguageFiles::Prefetch> PrefetchPacks(const Config::GameConfigSettings& settings);
     /// Loads the language list and the English table, blocking.
     void GetAllLanguagePacks(const Config::GameConfigSettings& settings);
     bool HasTerms() const { return !_strEnTable.isEmpty(); }

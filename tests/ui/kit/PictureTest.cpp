@@ -3,7 +3,9 @@
 #include "engine/widgets/PictureCache.h"
 #include "tests/ui/kit/KitDriver.h"
 
+#include <QPainter>
 #include <QQuickWindow>
+#include <QSvgRenderer>
 #include <QTemporaryDir>
 
 namespace Testing {
@@ -88,15 +90,22 @@ TEST_F(Pictures, ALargeDrawingPaintedAheadOnAWorkerIsTheOnePaintedAtOnce) {
         copies.append(QUrl::fromLocalFile(file.fileName()));
     }
 
-    const QSize large(640, 480);
-    PictureCache::Foresee(copies[0], large);
-    const QImage ahead = PictureCache::Render(copies[0], large);
-    ASSERT_EQ(ahead.size(), large);
-    EXPECT_EQ(ahead, PictureCache::Render(copies[1], large));
+    // The tall one is painted in bands, which must join into the picture that one painter makes.
+    for (const QSize large : {QSize(640, 480), QSize(320, 1100)}) {
+        PictureCache::Foresee(copies[0], large);
+        const QImage ahead = PictureCache::Render(copies[0], large);
+        ASSERT_EQ(ahead.size(), large);
+        EXPECT_EQ(ahead, PictureCache::Render(copies[1], large));
+        QImage whole = PictureCache::Blank(large);
+        QPainter painter(&whole);
+        QSvgRenderer(drawing).render(&painter);
+        painter.end();
+        EXPECT_EQ(ahead, whole);
+    }
 
     const QUrl missing = QUrl::fromLocalFile(folder.filePath("missing.svg"));
-    PictureCache::Foresee(missing, large);
-    EXPECT_TRUE(PictureCache::Render(missing, large).isNull());
+    PictureCache::Foresee(missing, {640, 480});
+    EXPECT_TRUE(PictureCache::Render(missing, {640, 480}).isNull());
     log.Expect("Cannot show the picture " + missing.toString().toStdString());
 }
 

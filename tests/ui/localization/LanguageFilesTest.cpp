@@ -61,6 +61,26 @@ TEST_F(LanguageFilesTest, ThePackedFilesServeInBoundedTimeWhateverTheServerDoes)
     }
 }
 
+TEST_F(LanguageFilesTest, APrefetchServesTheFirstLoadAloneAndFailsAsADownloadDoes) {
+    StartServer({{"en.json", R"({"misc.cancel": "Fetched early"})"}});
+    {
+        const auto prefetch = LocalizationManager::PrefetchPacks(ServerSettings());
+        LoadPacks();
+        EXPECT_EQ(downloads, 2);
+        EXPECT_EQ(Term("misc.cancel"), "Fetched early");
+        LoadPacks();
+        EXPECT_EQ(downloads, 4);
+    }
+
+    StartServer({{"iso_codes.csv", kNotFound}, {"en.json", kNotFound}});
+    log.Expect("iso_codes.csv failed! Local csv will be used. Exception: HTTP status 404");
+    log.Expect("en.json failed! Local json will be used. Exception: HTTP status 404");
+    const auto prefetch = LocalizationManager::PrefetchPacks(ServerSettings());
+    LoadPacks();
+    EXPECT_EQ(downloads, 6);
+    EXPECT_EQ(Term("misc.cancel"), "Cancel");
+}
+
 TEST_F(LanguageFilesTest, EachEditionPacksItsSportsWording) {
     using enum Config::GameType;
     log.Allow("will be used");

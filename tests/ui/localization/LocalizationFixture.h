@@ -24,11 +24,21 @@ protected:
     LocalizationFixture() { Config::GameConfig::SelectEdition(Config::GameType::Tirn); }
 
     void Start(const Files& files = {}, const ReplacementDictionary& replacements = {}) {
+        StartServer(files);
+        LoadPacks(replacements);
+    }
+
+    void StartServer(const Files& files = {}) {
         _server.emplace([this, files](QTcpSocket& socket) { Serve(socket, files); });
+    }
+
+    Config::GameConfigSettings ServerSettings() const { return {.LocalizationServerUrl = _server->Url()}; }
+
+    void LoadPacks(const ReplacementDictionary& replacements = {}) {
         if (!lm)
             lm = Engine::Find<LocalizationManager>(Make("Item { LocalizationManager {} }"));
         lm->SetReplacements(replacements);
-        lm->GetAllLanguagePacks({.LocalizationServerUrl = _server->Url()});
+        lm->GetAllLanguagePacks(ServerSettings());
     }
 
     QQuickItem* Make(const QString& qml) {

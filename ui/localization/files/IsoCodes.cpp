@@ -50,8 +50,12 @@ QList<Language> Parse(const QString& text) {
 
 } // namespace
 
+QString ListAddress(const QString& serverFolder) {
+    return serverFolder + kListFile;
+}
+
 void Load(const QString& serverFolder) {
-    const QString address = serverFolder + kListFile;
+    const QString address = ListAddress(serverFolder);
     try {
         languageToIso = Parse(LanguageFiles::Download(address));
     } catch (const std::exception& failure) {

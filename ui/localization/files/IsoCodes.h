@@ -9,6 +9,9 @@ namespace UI::IsoCodes {
 inline const QString kEnglishCode = QStringLiteral("en");
 inline const QString kEnglishName = QStringLiteral("English");
 
+/// Where the server's folder keeps the list.
+QString ListAddress(const QString& serverFolder);
+
 /// Reads the list from the server's folder or, when that fails or makes no sense, from the edition's packed copy.
 void Load(const QString& serverFolder);
 

@@ -6,6 +6,10 @@
 #include <QFile>
 #include <QStringDecoder>
 
+#include <future>
+#include <map>
+#include <mutex>
+#include <optional>
 #include <stdexcept>
 
 namespace UI::LanguageFiles {
@@ -23,10 +27,41 @@ QString Decoded(const QByteArray& bytes) {
     return QStringDecoder(QStringDecoder::Utf8).decode(bytes);
 }
 
+std::mutex prefetchedLock;
+std::map<QString, std::future<QByteArray>> prefetched;
+
+std::optional<std::future<QByteArray>> TakePrefetched(const QString& address) {
+    const std::scoped_lock lock(prefetchedLock);
+    const auto found = prefetched.find(address);
+    if (found == prefetched.end())
+        return std::nullopt;
+    std::future<QByteArray> copy = std::move(found->second);
+    prefetched.erase(found);
+    return copy;
+}
+
 } // namespace
 
 QString Download(const QString& address) {
+    if (std::optional<std::future<QByteArray>> copy = TakePrefetched(address))
+        return Decoded(copy->get());
     return Decoded(Platform::Http().Get(address, kTimeLimit));
+}
+
+Prefetch::Prefetch(const QStringList& addresses) : _addresses(addresses) {
+    const std::scoped_lock lock(prefetchedLock);
+    for (const QString& address : addresses) {
+        prefetched.insert_or_assign(
+            address, std::async(std::launch::async, [address] { return Platform::Http().Get(address, kTimeLimit); }));
+    }
+}
+
+Prefetch::~Prefetch() {
+    for (const QString& address : std::as_const(_addresses)) {
+        // Waits, outside the lock, for a download that is still under way.
+        if (std::optional<std::future<QByteArray>> copy = TakePrefetched(address))
+            copy->wait();
+    }
 }
 
 QString PackedPath(const QString& fileName) {

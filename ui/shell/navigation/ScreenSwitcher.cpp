@@ -41,7 +41,12 @@ void ScreenSwitcher::FollowTeamChanges() {
 void ScreenSwitcher::FollowRequests() {
     BarButton::OnBarButtonClicked.Subscribe(this, &ScreenSwitcher::OnBarButtonClicked);
     Match::MatchButton::OnMatchClicked.Subscribe(this, &ScreenSwitcher::MatchButtonClicked);
-    LocalizationManager::_onLanguageChange.Subscribe(this, &ScreenSwitcher::ShowActualScreenAgain);
+    // A page shown since the texts were rendered shows them already, as the first page does at the scene's start.
+    LocalizationManager::OnRenderTexts.Subscribe(this, [this] { _textsRenderedSinceShow = true; });
+    LocalizationManager::_onLanguageChange.Subscribe(this, [this] {
+        if (_textsRenderedSinceShow)
+            ShowActualScreenAgain();
+    });
     for (auto* request : {&DevScreenTrigger::OnDevScreenTrigger, &DeveloperConsole::OnDevScreenTrigger})
         request->Subscribe(this, &ScreenSwitcher::DevScreen);
     for (auto* request : {&Meta::PlayerProfileButton::Clicked, &Meta::ReferralsTab::Clicked})
@@ -80,6 +85,7 @@ void ScreenSwitcher::SwitchToScreen(Screen* screen, SubScreen* subScreen, bool f
     HideAllScreens();
     // Set first: the screen is on display even when a listener of its show throws.
     actualScreen = screen;
+    _textsRenderedSinceShow = false;
     if (StateManager::Instance().SignedInPlayerHasTeam() || screen == shopScreen || screen == developerScreen) {
         if (fromBarButton && screen == homeScreen && subScreen != homeScreen->DefaultSubScreen())
             _backStack.Push({homeScreen, homeScreen->DefaultSubScreen()});

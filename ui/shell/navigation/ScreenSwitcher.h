@@ -73,6 +73,7 @@ private:
     ScreenBackStack::Item _currentBackItem;
     Screen* _shownScreen = nullptr;
     bool _goingBack = false;
+    bool _textsRenderedSinceShow = false;
 };
 
 } // namespace UI

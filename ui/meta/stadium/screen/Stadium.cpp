@@ -14,8 +14,8 @@ using Network::StateManager;
 void Stadium::Created() {
     Screen::OnScreenShow.Subscribe(this, &Stadium::Screen_OnScreenShow);
     StateManager::OnTeamUpdated.Subscribe(this, &Stadium::OnTeamUpdated);
+    // No screen is shown yet: the team screen's show makes the cards.
     DestroyFacilities();
-    Render();
 }
 
 void Stadium::Screen_OnScreenShow(Screen* shown) {
