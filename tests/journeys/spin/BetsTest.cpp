@@ -85,8 +85,9 @@ TEST_F(BetsTest, AFreeLiveSpinThatLeavesFewBetsStillGivesAStartBet) {
     EnterFloor();
     for (const auto& [energy, bet] : {std::pair{450, 25}, {20, 10}}) {
         SetEnergy(energy);
-        State().FetchUserAsync();
-        Step(5);
+        bool fetched = false;
+        State().FetchUserAsync([&] { fetched = true; });
+        WaitUntil([&] { return fetched; });
         const QPointer<BetControls> before = &Controls();
         UI::SceneLoader::Instance().LoadGameScene();
         WaitUntil([&] { return before.isNull(); });
