@@ -16,6 +16,8 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <malloc.h>
+
 #if defined(__SANITIZE_ADDRESS__)
 #include <dlfcn.h>
 #include <link.h>
@@ -60,6 +62,9 @@ void KeepLoadedLibraries() {
 } // namespace
 
 void Runtime::PrepareProcess() {
+    // glibc gives each thread that allocates a heap of its own and keeps what is freed there; the threads that paint a
+    // screen and the other workers share two, which keeps the resident memory near that of one thread.
+    mallopt(M_ARENA_MAX, 2);
     // The threaded loop would run animations on its own clock.
     qputenv("QSG_RENDER_LOOP", "basic");
     qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");

@@ -12,6 +12,7 @@
 #include <atomic>
 #include <future>
 #include <memory>
+#include <mutex>
 #include <span>
 #include <stdexcept>
 
@@ -28,10 +29,15 @@ constexpr int kMostBands = 4;
 
 using Key = std::pair<QUrl, std::pair<int, int>>;
 
+/// Guards the caches below, never while a picture is painted.
+std::mutex g_cacheMutex;
+
 /// A drawing or a bitmap; neither when the file could not be read.
 struct Original {
     std::unique_ptr<QSvgRenderer> drawing;
     QImage bitmap;
+    /// A renderer keeps state while it paints, so a drawing paints on one thread at a time.
+    std::mutex painting;
 
     QSizeF Size() const { return drawing ? drawing->defaultSize() : bitmap.size(); }
 };
@@ -40,23 +46,33 @@ QString PathOf(const QUrl& source) {
     return source.scheme() == u"qrc" ? u':' + source.path() : source.toLocalFile();
 }
 
-Original Read(const QUrl& source) {
+std::shared_ptr<Original> Read(const QUrl& source) {
+    auto original = std::make_shared<Original>();
     const QString path = PathOf(source);
     if (path.isEmpty() || !QFile::exists(path))
-        return {};
+        return original;
     if (path.endsWith(u".svg"))
-        return {std::make_unique<QSvgRenderer>(path), {}};
-    return {nullptr, QImage(path).convertToFormat(QImage::Format_ARGB32_Premultiplied)};
+        original->drawing = std::make_unique<QSvgRenderer>(path);
+    else
+        original->bitmap = QImage(path).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    return original;
 }
 
-const Original& OriginalOf(const QUrl& source) {
-    static QCache<QUrl, Original> originals(kKeptOriginals);
-    if (!originals.contains(source)) {
-        originals.insert(source, new Original(Read(source)));
-        if (originals[source]->Size().isEmpty())
-            Log::Warning("Cannot show the picture {0}", source.toString());
+/// Held by a `shared_ptr`, so that one thread may paint it while another lets it go from the cache.
+std::shared_ptr<Original> OriginalOf(const QUrl& source) {
+    static QCache<QUrl, std::shared_ptr<Original>> originals(kKeptOriginals);
+    {
+        const std::lock_guard lock(g_cacheMutex);
+        if (const auto* known = originals[source])
+            return *known;
     }
-    return *originals[source];
+    // Read outside the lock: two threads may read one file, and the later keeps its own.
+    std::shared_ptr<Original> read = Read(source);
+    if (read->Size().isEmpty())
+        Log::Warning("Cannot show the picture {0}", source.toString());
+    const std::lock_guard lock(g_cacheMutex);
+    originals.insert(source, new std::shared_ptr<Original>(read));
+    return read;
 }
 
 int BandsOf(const QSize& pixels) {
@@ -81,6 +97,13 @@ QImage Painted(QSvgRenderer& drawing, const QSize& pixels) {
     for (int band = 0; band < BandsOf(pixels); ++band)
         PaintBand(drawing, image, own, band);
     return image;
+}
+
+QImage Painted(Original& original, const QSize& pixels) {
+    if (!original.drawing)
+        return original.bitmap.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const std::lock_guard lock(original.painting);
+    return Painted(*original.drawing, pixels);
 }
 
 /// What the workers share while they paint the bands of one picture.
@@ -111,9 +134,15 @@ QSize Bounded(const QSize& size) {
     return size.boundedTo({kLargestSide, kLargestSide});
 }
 
-/// Null when the worker failed.
+/// Null when no worker paints it or the worker failed.
 QImage TakeForeseen(const Key& key) {
-    const std::shared_future<QImage> image = Foreseen().take(key);
+    std::shared_future<QImage> image;
+    {
+        const std::lock_guard lock(g_cacheMutex);
+        image = Foreseen().take(key);
+    }
+    if (!image.valid())
+        return {};
     try {
         return image.get();
     } catch (const std::exception&) {
@@ -121,7 +150,8 @@ QImage TakeForeseen(const Key& key) {
     }
 }
 
-/// What was painted for a size that the item then left is kept like any other image, and is let go in time.
+/// What was painted for a size that the item then left is kept like any other image, and is let go in time. Called
+/// with the caches locked.
 void KeepFinished() {
     for (auto image = Foreseen().begin(); image != Foreseen().end();) {
         if (image->wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
@@ -153,15 +183,17 @@ QImage WithEachPixel(QImage image, Change change) {
 } // namespace
 
 QSizeF NaturalSize(const QUrl& source) {
-    return OriginalOf(source).Size();
+    return OriginalOf(source)->Size();
 }
 
 void Foresee(const QUrl& source, const QSize& size) {
-    KeepFinished();
     const QSize pixels = Bounded(size);
     const Key key = KeyOf(source, pixels);
-    if (qint64(pixels.width()) * pixels.height() < kLeastForeseenArea || Rendered().contains(key) ||
-        Foreseen().contains(key) || !OriginalOf(source).drawing)
+    if (qint64(pixels.width()) * pixels.height() < kLeastForeseenArea || !OriginalOf(source)->drawing)
+        return;
+    const std::lock_guard lock(g_cacheMutex);
+    KeepFinished();
+    if (Rendered().contains(key) || Foreseen().contains(key))
         return;
     auto painting = std::make_shared<Painting>();
     painting->image = Blank(pixels);
@@ -190,17 +222,19 @@ void Foresee(const QUrl& source, const QSize& size) {
 QImage Render(const QUrl& source, const QSize& size) {
     const QSize pixels = Bounded(size);
     const Key key = KeyOf(source, pixels);
-    if (const QImage* known = Rendered()[key])
-        return *known;
-
-    const Original& original = OriginalOf(source);
-    if (original.Size().isEmpty() || pixels.isEmpty())
-        return {};
-    QImage image = Foreseen().contains(key) ? TakeForeseen(key) : QImage();
-    if (image.isNull()) {
-        image = original.drawing ? Painted(*original.drawing, pixels)
-                                 : original.bitmap.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    {
+        const std::lock_guard lock(g_cacheMutex);
+        if (const QImage* known = Rendered()[key])
+            return *known;
     }
+
+    const std::shared_ptr<Original> original = OriginalOf(source);
+    if (original->Size().isEmpty() || pixels.isEmpty())
+        return {};
+    QImage image = TakeForeseen(key);
+    if (image.isNull())
+        image = Painted(*original, pixels);
+    const std::lock_guard lock(g_cacheMutex);
     Rendered().insert(key, new QImage(image), image.sizeInBytes());
     return image;
 }

@@ -4,7 +4,7 @@
 #include <QImage>
 #include <QUrl>
 
-/// Turns resources and local files into images of a wanted size, each once. Main thread only.
+/// Turns resources and local files into images of a wanted size, each once. Safe to call from several threads at once.
 namespace Engine::PictureCache {
 
 /// The longest side, in pixels, of an image that goes to the screen.

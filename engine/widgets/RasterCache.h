@@ -3,24 +3,33 @@
 #include <QCache>
 #include <QDataStream>
 
+#include <mutex>
+
 namespace Engine {
 
 /// What `paint` gives, painted only when nothing with the same `look` was painted lately. Lists that are built anew
-/// thus get their images back, and equal items share one texture. `look` is all that the image depends on.
+/// thus get their images back, and equal items share one texture. `look` is all that the image depends on. Items paint
+/// on several threads: the cache is locked to look and to keep, never while `paint` runs.
 template <class Paint, class... Look>
 auto PaintedOnce(Paint paint, const Look&... look) {
     using Raster = decltype(paint());
     constexpr qsizetype kKeptBytes = 12 * 1024 * 1024;
     static QCache<QByteArray, Raster> painted(kKeptBytes);
+    static std::mutex mutex;
 
     QByteArray key;
     QDataStream stream(&key, QIODevice::WriteOnly);
     (stream << ... << look);
-    if (const Raster* known = painted[key])
-        return *known;
+    {
+        const std::lock_guard lock(mutex);
+        if (const Raster* known = painted[key])
+            return *known;
+    }
     Raster raster = paint();
-    if (!raster.image.isNull())
+    if (!raster.image.isNull()) {
+        const std::lock_guard lock(mutex);
         painted.insert(key, new Raster(raster), raster.image.sizeInBytes() + key.size());
+    }
     return raster;
 }
 

@@ -1,15 +1,20 @@
 #include "engine/widgets/RasterItem.h"
 
+#include "engine/Guard.h"
 #include "engine/Runtime.h"
 #include "engine/scene/Objects.h"
 #include "engine/scene/Presence.h"
+#include "engine/scene/Scenes.h"
 #include "engine/widgets/ScrollView.h"
 
 #include <QHash>
 #include <QQuickWindow>
 #include <QSGImageNode>
 #include <QSGTexture>
+#include <QThreadPool>
 
+#include <atomic>
+#include <latch>
 #include <memory>
 
 namespace Engine {
@@ -81,6 +86,121 @@ private:
 
 } // namespace
 
+/// Paints the items of a window that come due in one frame, just before the frame is drawn: all layouts have run, so
+/// sizes are final and a list paints only the rows in view. A large batch is shared between the main thread and a few
+/// pool threads while the main thread waits for them all, so that no item changes while it is painted and each image
+/// shows in the frame it is due in, as if painted on the main thread alone.
+class DueImages : public QObject {
+public:
+    static DueImages& Of(QQuickWindow* window) {
+        static const QString kName = QStringLiteral("DueImages");
+        if (auto* known = window->findChild<QObject*>(kName, Qt::FindDirectChildrenOnly))
+            return *static_cast<DueImages*>(known);
+        return *new DueImages(window, kName);
+    }
+
+    /// The pool's threads end with the window that they paint for, and with them what each thread keeps, such as its
+    /// fonts.
+    ~DueImages() override { Helpers().waitForDone(); }
+
+    void Add(RasterItem* item) {
+        item->_due = true;
+        if (!std::exchange(item->_queued, true))
+            _due.emplace_back(item);
+    }
+
+private:
+    /// A smaller batch paints sooner than pool threads are woken, and each helper takes at least this many images.
+    static constexpr std::size_t kImagesPerHelper = 6;
+    static constexpr int kMostHelpers = 3;
+    /// Pool threads end after this long without work, so that they last through a run of screen switches.
+    static constexpr int kIdleMilliseconds = 10'000;
+
+    struct Job {
+        RasterItem* item;
+        double pixelsPerUnit;
+        RasterItem::Raster raster;
+    };
+
+    DueImages(QQuickWindow* window, const QString& name) : QObject(window), _window(window) {
+        setObjectName(name);
+        connect(window, &QQuickWindow::beforeSynchronizing, this, &DueImages::PaintDue);
+        // Until the scene that shows has drawn a frame, the process is still busy starting it, and the threads of a
+        // pool would only compete with that work.
+        connect(window, &QQuickWindow::afterRendering, this, [this] {
+            _drawn = true;
+            _drawnScene = Scenes::ActiveRoot();
+        });
+    }
+
+    static QThreadPool& Helpers() {
+        static QThreadPool& pool = []() -> QThreadPool& {
+            auto& made = *new QThreadPool; // Outlives every window.
+            made.setMaxThreadCount(kMostHelpers);
+            made.setExpiryTimeout(kIdleMilliseconds);
+            return made;
+        }();
+        return pool;
+    }
+
+    void PaintDue() {
+        std::vector<Job> jobs;
+        std::vector<QPointer<RasterItem>> waiting;
+        for (const QPointer<RasterItem>& item : std::exchange(_due, {})) {
+            if (!item)
+                continue;
+            item->_queued = false;
+            if (!item->_due)
+                continue;
+            if (item->window() != _window || !IsShown(item)) {
+                item->updatePolish();
+            } else if (IsScrolledOutOfView(item)) {
+                item->_queued = true;
+                waiting.push_back(item);
+            } else {
+                item->_due = false;
+                item->_stale = false;
+                jobs.push_back({item, item->size().isEmpty() ? 0 : item->PixelsPerUnit(), {}});
+            }
+        }
+        waiting.insert(waiting.end(), _due.begin(), _due.end());
+        _due = std::move(waiting);
+
+        Paint(jobs);
+        for (Job& job : jobs) {
+            job.item->_raster = std::move(job.raster);
+            job.item->update();
+        }
+    }
+
+    void Paint(std::vector<Job>& jobs) const {
+        std::atomic<std::size_t> next = 0;
+        const auto paintSome = [&jobs, &next] {
+            for (std::size_t index = next++; index < jobs.size(); index = next++) {
+                Job& job = jobs[index];
+                if (job.pixelsPerUnit > 0)
+                    Guard([&job] { job.raster = job.item->Paint(job.pixelsPerUnit); });
+            }
+        };
+        const bool starting = !_drawn || _drawnScene != Scenes::ActiveRoot();
+        const int helpers = starting ? 0 : int(std::min<std::size_t>(kMostHelpers, jobs.size() / kImagesPerHelper));
+        std::latch done(helpers);
+        for (int helper = 0; helper < helpers; ++helper) {
+            Helpers().start([&paintSome, &done] {
+                paintSome();
+                done.count_down();
+            });
+        }
+        paintSome();
+        done.wait();
+    }
+
+    QQuickWindow* _window;
+    std::vector<QPointer<RasterItem>> _due;
+    bool _drawn = false;
+    QPointer<QQuickItem> _drawnScene;
+};
+
 RasterItem::RasterItem(QQuickItem* parent) : QQuickItem(parent) {
     setFlag(ItemHasContents);
     connect(Runtime::Current().Canvas(), &QQuickItem::scaleChanged, this, &RasterItem::Invalidate);
@@ -142,23 +262,14 @@ std::optional<double> RasterItem::ForeseenPixelsPerUnit() const {
 
 void RasterItem::updatePolish() {
     disconnect(_reveal);
+    _due = false;
     if (!_stale || !isVisible() || !window())
         return;
     if (!IsShown(this)) {
         _reveal = connect(Presence::Of(this), &Presence::shownChanged, this, &RasterItem::PolishIfStale);
         return;
     }
-    // Just before drawing all layouts have run: the size is final, and a list can paint only the rows in view.
-    _reveal = connect(window(), &QQuickWindow::beforeSynchronizing, this, [this] {
-        if (!window() || !IsShown(this)) {
-            updatePolish();
-        } else if (!IsScrolledOutOfView(this)) {
-            disconnect(_reveal);
-            _stale = false;
-            _raster = size().isEmpty() ? Raster{} : Paint(PixelsPerUnit());
-            update();
-        }
-    });
+    DueImages::Of(window()).Add(this);
     window()->update();
 }
 

@@ -9,7 +9,10 @@
 
 namespace Engine {
 
-/// An item whose look is one image, painted at the screen's resolution and only once it can be seen.
+class DueImages;
+
+/// An item whose look is one image, painted at the screen's resolution and only once it can be seen. `Paint` may run on
+/// a thread other than the main one, while the main thread waits for it: it reads the item and changes nothing.
 class RasterItem : public QQuickItem {
     Q_OBJECT
     QML_ANONYMOUS
@@ -53,6 +56,8 @@ protected:
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
 
 private:
+    friend class DueImages;
+
     void updatePolish() override;
     QSGNode* updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*) override;
     void PolishIfStale();
@@ -61,6 +66,9 @@ private:
     QRectF _crop{0, 0, 1, 1};
     QColor _color = Qt::white;
     bool _stale = true;
+    /// Waits for the next frame in which it can be seen, to be painted just before that frame is drawn.
+    bool _due = false;
+    bool _queued = false;
     QMetaObject::Connection _reveal;
 };
 

@@ -12,6 +12,8 @@
 #include <QTextLayout>
 
 #include <algorithm>
+#include <mutex>
+#include <optional>
 
 namespace Engine {
 namespace {
@@ -65,9 +67,11 @@ QImage PaintEdge(const QPainterPath& glyph, const TextBlock::Ink& ink) {
     return image;
 }
 
-/// Stroking is slow and counters change in every frame, so each glyph's edge is painted once.
+/// Stroking is slow and counters change in every frame, so each glyph's edge is painted once. Labels paint on several
+/// threads: the cache is locked to look and to keep, never while an edge is painted.
 void DrawEdges(QPainter& painter, const QGlyphRun& run, const QPointF& origin, const TextBlock::Ink& ink) {
     static QCache<std::pair<QString, quint32>, QImage> edges(kKeptEdgeBytes);
+    static std::mutex edgesMutex;
     const QRawFont font = run.rawFont();
     const double scale = painter.transform().m11();
     const QString look = QStringLiteral("%1 %2 %3 %4 %5 %6 %7")
@@ -81,11 +85,18 @@ void DrawEdges(QPainter& painter, const QGlyphRun& run, const QPointF& origin, c
     const QList<QPointF> positions = run.positions();
     for (qsizetype i = 0; i < glyphs.size(); ++i) {
         const std::pair key{look, glyphs[i]};
-        const QImage* known = edges[key];
+        std::optional<QImage> known;
+        {
+            const std::lock_guard lock(edgesMutex);
+            if (const QImage* kept = edges[key])
+                known = *kept;
+        }
         const QImage edge =
             known ? *known : PaintEdge(QTransform::fromScale(scale, scale).map(font.pathForGlyph(glyphs[i])), ink);
-        if (!known)
+        if (!known) {
+            const std::lock_guard lock(edgesMutex);
             edges.insert(key, new QImage(edge), edge.sizeInBytes());
+        }
         painter.drawImage({origin + positions[i] + QPointF(edge.offset()) / scale, QSizeF(edge.size()) / scale}, edge);
     }
 }

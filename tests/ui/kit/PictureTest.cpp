@@ -109,5 +109,74 @@ TEST_F(Pictures, ALargeDrawingPaintedAheadOnAWorkerIsTheOnePaintedAtOnce) {
     log.Expect("Cannot show the picture " + missing.toString().toStdString());
 }
 
+TEST_F(Pictures, ImagesThatComeDueTogetherShowInTheirFrameAsIfPaintedOneByOne) {
+    // Copies of one drawing share no cached image, so each is painted anew; the shared one is painted at many sizes.
+    const QTemporaryDir folder;
+    const QByteArray drawing = R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100">
+      <path d="M0 0h100v100h-100Z" fill="#1a3260"/>
+      <path d="M20 50a30 30 0 1 1 60 0a30 30 0 1 1 -60 0Z" fill="#ffa41b" stroke="#0a1730" stroke-width="6"/>
+    </svg>)svg";
+    const auto write = [&](const QString& name) {
+        QFile file(folder.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(drawing);
+        return QUrl::fromLocalFile(file.fileName()).toString();
+    };
+    constexpr int kCopies = 24;
+    constexpr int kSizes = 8;
+    constexpr int kLabels = 12;
+    constexpr int kCell = 160;
+    QString screen = "Item { objectName: 'Screen'; anchors.fill: parent; opacity: 0\n";
+    for (int copy = 0; copy < kCopies; ++copy) {
+        screen += QString("Picture { objectName: 'Copy%1'; x: %2; y: %3; width: 120; height: 120; source: '%4' }\n")
+                      .arg(copy)
+                      .arg(copy % 6 * kCell)
+                      .arg(kCell + copy / 6 * kCell)
+                      .arg(write(QString("copy-%1.svg").arg(copy)));
+    }
+    const QString shared = write("shared.svg");
+    for (int size = 0; size < kSizes; ++size) {
+        screen += QString("Picture { objectName: 'Sized%1'; x: %2; y: 840; width: %3; height: %3; source: '%4' }\n")
+                      .arg(size)
+                      .arg(size * 130)
+                      .arg(60 + 8 * size)
+                      .arg(shared);
+    }
+    for (int label = 0; label < kLabels; ++label) {
+        screen += QString("Label { objectName: 'Label%1'; x: %2; y: %3; width: 240; height: 60; text: 'Row %1' }\n")
+                      .arg(label)
+                      .arg(label % 4 * 260)
+                      .arg(1000 + label / 4 * 80);
+    }
+    Show("Picture { objectName: 'Alone'; width: 120; height: 120; source: '" + write("alone.svg") + "' }\n" + screen +
+         "}");
+    auto* alone = Get<Picture>("Alone");
+    const QImage first = alone->window()->grabWindow();
+    const auto area = [](const QQuickItem* item) { return item->mapRectToScene(item->boundingRect()).toRect(); };
+    const QImage reference = first.copy(area(alone));
+
+    // All of them come due in one frame, and every one shows in it.
+    Get("Screen")->setOpacity(1);
+    const QImage frame = alone->window()->grabWindow();
+    for (int copy = 0; copy < kCopies; ++copy)
+        EXPECT_EQ(frame.copy(area(Get(QString("Copy%1").arg(copy)))), reference) << copy;
+    for (int size = 0; size < kSizes; ++size) {
+        const QQuickItem* sized = Get(QString("Sized%1").arg(size));
+        EXPECT_EQ(frame.pixelColor(sized->mapToScene({4, 4}).toPoint()), QColor("#1a3260")) << size;
+        EXPECT_EQ(frame.pixelColor(sized->mapToScene({sized->width() / 2, sized->height() / 2}).toPoint()),
+                  QColor("#ffa41b"))
+            << size;
+    }
+    for (int label = 0; label < kLabels; ++label) {
+        const QImage ink = frame.copy(area(Get(QString("Label%1").arg(label))));
+        bool inked = false;
+        for (int y = 0; y < ink.height() && !inked; ++y) {
+            for (int x = 0; x < ink.width() && !inked; ++x)
+                inked = ink.pixelColor(x, y).lightness() > 200;
+        }
+        EXPECT_TRUE(inked) << label;
+    }
+}
+
 } // namespace
 } // namespace Testing
