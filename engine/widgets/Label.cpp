@@ -191,13 +191,12 @@ RasterItem::Raster Label::Paint(double pixelsPerUnit) {
             std::min(pixelsPerUnit, PictureCache::kLargestSide / std::max(bounds.width(), bounds.height()));
         const QRect pixels = QRectF(bounds.topLeft() * density, bounds.size() * density).toAlignedRect();
 
-        QImage image = PictureCache::Blank(pixels.size());
-        QPainter painter(&image);
-        painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-        painter.translate(-pixels.topLeft());
-        painter.scale(density, density);
-        block.Paint(painter, {Color().rgb(), _outlineColor, _outline, _shadow});
-        painter.end();
+        const QImage image = PictureCache::PaintedOnBlank(pixels.size(), [&](QPainter& painter) {
+            painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+            painter.translate(-pixels.topLeft());
+            painter.scale(density, density);
+            block.Paint(painter, {Color().rgb(), _outlineColor, _outline, _shadow});
+        });
         return {image, QRectF(QPointF(pixels.topLeft()) / density, QSizeF(pixels.size()) / density)};
     };
     return PaintedOnce(paint, _text, Fonts::WithDigitForms(_document.text), _fontFamily, Fonts::DefaultFamily(),

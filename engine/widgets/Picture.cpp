@@ -13,11 +13,10 @@ namespace Engine {
 namespace {
 
 QImage Masked(const QImage& image, const QPainterPath& mask) {
-    QImage masked = PictureCache::Blank(image.size());
-    QPainter painter(&masked);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillPath(mask, QBrush(image));
-    return masked;
+    return PictureCache::PaintedOnBlank(image.size(), [&](QPainter& painter) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.fillPath(mask, QBrush(image));
+    });
 }
 
 QPainterPath RoundedMask(const QRectF& rect, double radius) {

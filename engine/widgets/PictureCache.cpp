@@ -54,10 +54,7 @@ const Original& OriginalOf(const QUrl& source) {
 }
 
 QImage Painted(QSvgRenderer& drawing, const QSize& pixels) {
-    QImage image = Blank(pixels);
-    QPainter painter(&image);
-    drawing.render(&painter);
-    return image;
+    return PaintedOnBlank(pixels, [&drawing](QPainter& painter) { drawing.render(&painter); });
 }
 
 QCache<Key, QImage>& Rendered() {
