@@ -16,6 +16,10 @@
 #include <QScreen>
 #include <QTimer>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #if defined(__SANITIZE_ADDRESS__)
 #include <dlfcn.h>
 #include <link.h>
@@ -30,6 +34,10 @@ void qml_register_types_Pitchhaven_Engine();
 namespace Engine {
 namespace {
 
+/// Pictures of this size and above get pages of their own, which go back to the system as soon as they are freed.
+/// Left to itself the allocator raises this bound each time such a block is freed, and then carves later pictures from
+/// its heap, where the holes that they leave behind are seldom given back.
+constexpr int kOwnPagesBytes = 128 * 1024;
 constexpr QSize kWindowSize(540, 960);
 constexpr QSize kMinimumWindowSize(270, 480);
 constexpr double kMostOfScreenHeight = 0.92;
@@ -64,6 +72,9 @@ void Runtime::PrepareProcess() {
     qputenv("QSG_RENDER_LOOP", "basic");
     qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
     qputenv("QT_QUICK_CONTROLS_STYLE", "Basic");
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, kOwnPagesBytes);
+#endif
     [[maybe_unused]] const volatile auto keepRegistration = &qml_register_types_Pitchhaven_Engine;
     Log::CaptureQtMessages();
 }
