@@ -125,7 +125,7 @@ RasterItem::Raster Picture::Paint(double pixelsPerUnit) {
         raster.image = PictureCache::Tinted(raster.image, Color().rgb());
         return raster;
     };
-    if (swept || _source.isEmpty())
+    if (swept || _source.isEmpty() || IsRecoloured())
         return paint();
     return PaintedOnce(paint, _source, int(_aspect), _radius, _round, _greyed, Color().rgb(), size(), pixelsPerUnit);
 }

@@ -46,6 +46,10 @@ protected:
     /// The value kept between 0 and 1; 0 for what is no number.
     static double Fraction(double value) { return value > 0 ? std::min(value, 1.0) : 0.0; }
 
+    /// The colour has changed since the item was last painted, and nothing else has: the painting is most likely one
+    /// step of a colour animation, and not worth keeping.
+    bool IsRecoloured() const { return _recoloured; }
+
     /// Pixels of the screen per layout unit, as the item is painted in its window.
     double PixelsPerUnit() const;
 
@@ -61,6 +65,7 @@ private:
     QRectF _crop{0, 0, 1, 1};
     QColor _color = Qt::white;
     bool _stale = true;
+    bool _recoloured = false;
     QMetaObject::Connection _reveal;
 };
 
