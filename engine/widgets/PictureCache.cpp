@@ -16,7 +16,7 @@ namespace Engine::PictureCache {
 namespace {
 
 constexpr qsizetype kKeptOriginals = 400;
-constexpr qsizetype kKeptBytes = 48 * 1024 * 1024;
+constexpr qsizetype kKeptBytes = 32 * 1024 * 1024;
 /// Below this many pixels a drawing is painted sooner than a worker starts.
 constexpr qint64 kLeastForeseenArea = 300 * 300;
 

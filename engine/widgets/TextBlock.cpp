@@ -19,7 +19,7 @@ namespace {
 constexpr int kShapingSize = 100;
 constexpr double kTabStop = 0.65 * kShapingSize;
 constexpr double kUnboundedWidth = 1e6;
-constexpr qsizetype kKeptEdgeBytes = 8 * 1024 * 1024;
+constexpr qsizetype kKeptEdgeBytes = 4 * 1024 * 1024;
 
 // In ems. Lines are centred on their capitals, whatever the font's own metrics say, so that every script sits alike.
 constexpr double kCapitalHeight = 0.68;
