@@ -16,7 +16,9 @@
 #include <QScreen>
 #include <QTimer>
 
+#if defined(__GLIBC__)
 #include <malloc.h>
+#endif
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <dlfcn.h>
@@ -32,6 +34,10 @@ void qml_register_types_Pitchhaven_Engine();
 namespace Engine {
 namespace {
 
+/// Pictures of this size and above get pages of their own, which go back to the system as soon as they are freed.
+/// Left to itself the allocator raises this bound each time such a block is freed, and then carves later pictures from
+/// its heap, where the holes that they leave behind are seldom given back.
+constexpr int kOwnPagesBytes = 128 * 1024;
 constexpr QSize kWindowSize(540, 960);
 constexpr QSize kMinimumWindowSize(270, 480);
 constexpr double kMostOfScreenHeight = 0.92;
@@ -62,13 +68,16 @@ void KeepLoadedLibraries() {
 } // namespace
 
 void Runtime::PrepareProcess() {
-    // glibc gives each thread that allocates a heap of its own and keeps what is freed there; the threads that paint a
-    // screen and the other workers share two, which keeps the resident memory near that of one thread.
-    mallopt(M_ARENA_MAX, 2);
     // The threaded loop would run animations on its own clock.
     qputenv("QSG_RENDER_LOOP", "basic");
     qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
     qputenv("QT_QUICK_CONTROLS_STYLE", "Basic");
+#if defined(__GLIBC__)
+    // glibc gives each thread that allocates a heap of its own and keeps what is freed there; the threads that paint a
+    // screen and the other workers share two, which keeps the resident memory near that of one thread.
+    mallopt(M_ARENA_MAX, 2);
+    mallopt(M_MMAP_THRESHOLD, kOwnPagesBytes);
+#endif
     [[maybe_unused]] const volatile auto keepRegistration = &qml_register_types_Pitchhaven_Engine;
     Log::CaptureQtMessages();
 }

@@ -16,6 +16,9 @@ namespace {
 
 constexpr double kSmallestFontSize = 1;
 constexpr double kShrinkStep = 0.93;
+/// A shrunken label's scale is a whole number of these, so that counters whose width changes with every digit take
+/// few sizes, and each size's glyph edges are painted once.
+constexpr double kScaleSteps = 64;
 /// Layouts round sizes, which must not make a label shrink or wrap.
 constexpr double kSlack = 1;
 constexpr QStringView kEllipsis = u"\u2026";
@@ -162,7 +165,8 @@ TextBlock Label::FittedBlock() const {
     TextBlock block(_document, format);
     while (!Fits(block, area.size()) && format.scale > smallest) {
         const double toWidth = area.width() / block.Size().width();
-        format.scale = std::max(smallest, format.scale * (toWidth < 1 ? toWidth : kShrinkStep));
+        const double shrunk = std::floor(format.scale * (toWidth < 1 ? toWidth : kShrinkStep) * kScaleSteps);
+        format.scale = std::max(smallest, shrunk / kScaleSteps);
         format.keepWords = format.scale > smallest;
         block = TextBlock(_document, format);
     }
@@ -191,13 +195,12 @@ RasterItem::Raster Label::Paint(double pixelsPerUnit) {
             std::min(pixelsPerUnit, PictureCache::kLargestSide / std::max(bounds.width(), bounds.height()));
         const QRect pixels = QRectF(bounds.topLeft() * density, bounds.size() * density).toAlignedRect();
 
-        QImage image = PictureCache::Blank(pixels.size());
-        QPainter painter(&image);
-        painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-        painter.translate(-pixels.topLeft());
-        painter.scale(density, density);
-        block.Paint(painter, {Color().rgb(), _outlineColor, _outline, _shadow});
-        painter.end();
+        const QImage image = PictureCache::PaintedOnBlank(pixels.size(), [&](QPainter& painter) {
+            painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+            painter.translate(-pixels.topLeft());
+            painter.scale(density, density);
+            block.Paint(painter, {Color().rgb(), _outlineColor, _outline, _shadow});
+        });
         return {image, QRectF(QPointF(pixels.topLeft()) / density, QSizeF(pixels.size()) / density)};
     };
     return PaintedOnce(paint, _text, Fonts::WithDigitForms(_document.text), _fontFamily, Fonts::DefaultFamily(),

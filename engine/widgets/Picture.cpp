@@ -13,11 +13,10 @@ namespace Engine {
 namespace {
 
 QImage Masked(const QImage& image, const QPainterPath& mask) {
-    QImage masked = PictureCache::Blank(image.size());
-    QPainter painter(&masked);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillPath(mask, QBrush(image));
-    return masked;
+    return PictureCache::PaintedOnBlank(image.size(), [&](QPainter& painter) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.fillPath(mask, QBrush(image));
+    });
 }
 
 QPainterPath RoundedMask(const QRectF& rect, double radius) {
@@ -126,7 +125,7 @@ RasterItem::Raster Picture::Paint(double pixelsPerUnit) {
         raster.image = PictureCache::Tinted(raster.image, Color().rgb());
         return raster;
     };
-    if (swept || _source.isEmpty())
+    if (swept || _source.isEmpty() || IsRecoloured())
         return paint();
     return PaintedOnce(paint, _source, int(_aspect), _radius, _round, _greyed, Color().rgb(), size(), pixelsPerUnit);
 }

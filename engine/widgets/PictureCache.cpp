@@ -20,7 +20,7 @@ namespace Engine::PictureCache {
 namespace {
 
 constexpr qsizetype kKeptOriginals = 400;
-constexpr qsizetype kKeptBytes = 48 * 1024 * 1024;
+constexpr qsizetype kKeptBytes = 32 * 1024 * 1024;
 /// Below this many pixels a drawing is painted sooner than a worker starts.
 constexpr qint64 kLeastForeseenArea = 300 * 300;
 /// A tall drawing is painted in bands of at least this many rows, each on a worker of its own.

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPainter>
 #include <QUrl>
 
 /// Turns resources and local files into images of a wanted size, each once. Safe to call from several threads at once.
@@ -19,6 +20,21 @@ QImage Render(const QUrl& source, const QSize& size);
 void Foresee(const QUrl& source, const QSize& size);
 
 QImage Blank(const QSize& size);
+/// A blank image of `size` that `paint(QPainter&)` has painted on. An image that was painted on keeps the painter's
+/// engine, with its buffers, for as long as it lives; this one is painted through a second image on the same pixels,
+/// so that what is kept holds its pixels alone.
+template <class Paint>
+QImage PaintedOnBlank(const QSize& size, Paint paint) {
+    QImage image = Blank(size);
+    if (image.isNull())
+        return image;
+    {
+        QImage canvas(image.bits(), image.width(), image.height(), image.bytesPerLine(), image.format());
+        QPainter painter(&canvas);
+        paint(painter);
+    }
+    return image;
+}
 QImage Tinted(QImage image, const QColor& color);
 QImage Greyed(QImage image);
 

@@ -208,14 +208,18 @@ RasterItem::RasterItem(QQuickItem* parent) : QQuickItem(parent) {
 
 void RasterItem::Invalidate() {
     _stale = true;
+    _recoloured = false;
     PolishIfStale();
 }
 
 void RasterItem::SetColor(const QColor& color) {
     if (color == _color)
         return;
-    if (color.rgb() != _color.rgb())
+    if (color.rgb() != _color.rgb()) {
+        const bool recoloured = _recoloured || (!_stale && !_raster.image.isNull());
         Invalidate();
+        _recoloured = recoloured;
+    }
     _color = color;
     update();
     emit colorChanged();

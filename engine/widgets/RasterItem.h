@@ -49,6 +49,10 @@ protected:
     /// The value kept between 0 and 1; 0 for what is no number.
     static double Fraction(double value) { return value > 0 ? std::min(value, 1.0) : 0.0; }
 
+    /// The colour has changed since the item was last painted, and nothing else has: the painting is most likely one
+    /// step of a colour animation, and not worth keeping.
+    bool IsRecoloured() const { return _recoloured; }
+
     /// Pixels of the screen per layout unit, as the item is painted in its window.
     double PixelsPerUnit() const;
 
@@ -69,6 +73,7 @@ private:
     /// Waits for the next frame in which it can be seen, to be painted just before that frame is drawn.
     bool _due = false;
     bool _queued = false;
+    bool _recoloured = false;
     QMetaObject::Connection _reveal;
 };
 

@@ -21,7 +21,7 @@ namespace {
 constexpr int kShapingSize = 100;
 constexpr double kTabStop = 0.65 * kShapingSize;
 constexpr double kUnboundedWidth = 1e6;
-constexpr qsizetype kKeptEdgeBytes = 8 * 1024 * 1024;
+constexpr qsizetype kKeptEdgeBytes = 4 * 1024 * 1024;
 
 // In ems. Lines are centred on their capitals, whatever the font's own metrics say, so that every script sits alike.
 constexpr double kCapitalHeight = 0.68;
@@ -52,18 +52,18 @@ QImage PaintEdge(const QPainterPath& glyph, const TextBlock::Ink& ink) {
                            .adjusted(-ink.outline, -ink.outline, ink.outline, ink.outline + ink.shadow)
                            .toAlignedRect()
                            .adjusted(-1, -1, 1, 1);
-    QImage image = PictureCache::Blank(area.size());
+    QImage image = PictureCache::PaintedOnBlank(area.size(), [&](QPainter& painter) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.translate(-area.topLeft());
+        painter.setPen(ink.outline > 0
+                           ? QPen(ink.edgeColor, 2 * ink.outline, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin)
+                           : QPen(Qt::NoPen));
+        painter.setBrush(ink.edgeColor);
+        painter.drawPath(glyph.translated(0, ink.shadow));
+        if (ink.outline > 0)
+            painter.drawPath(glyph);
+    });
     image.setOffset(area.topLeft());
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.translate(-area.topLeft());
-    painter.setPen(ink.outline > 0 ? QPen(ink.edgeColor, 2 * ink.outline, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin)
-                                   : QPen(Qt::NoPen));
-    painter.setBrush(ink.edgeColor);
-    painter.drawPath(glyph.translated(0, ink.shadow));
-    if (ink.outline > 0)
-        painter.drawPath(glyph);
-    painter.end();
     return image;
 }
 
