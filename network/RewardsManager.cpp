@@ -136,7 +136,11 @@ void ShowMatchResult(const GameReward& reward) {
     const MatchResult result = ReadMatchResult(reward);
     const auto first = std::make_shared<QPointer<QQuickItem>>();
     const auto claimDouble = [=] {
-        Engine::FindOfType<UI::Ads::AdManager>()->LaunchDoubleMatchRewardAd(Id(reward), [=] {
+        // The ad manager lives with the game scene; the entry and registration scenes can show this popup as well.
+        auto* ads = Engine::TryFindOfType<UI::Ads::AdManager>();
+        if (!ads)
+            return Engine::Log::Warning("No video can double the reward outside the game scene.");
+        ads->LaunchDoubleMatchRewardAd(Id(reward), [=] {
             Engine::Destroy(*first);
             ShowDoubledResult(reward, result);
         });

@@ -4,6 +4,7 @@
 #include "engine/widgets/Label.h"
 #include "network/RewardsManager.h"
 #include "tests/support/TeamSteps.h"
+#include "ui/shell/ads/AdManager.h"
 
 namespace Testing {
 namespace {
@@ -128,6 +129,22 @@ TEST_F(RewardsTest, TheResultIsToldFromTheOwnTeamsSide) {
     Display(AFTER_MATCH);
     EXPECT_FALSE(Popups().HasOpenPopups());
     EXPECT_EQ(Network::StateManager::bypassRewardCheck, 0);
+}
+
+TEST_F(RewardsTest, TheDoubleButtonOfAVictoryOutsideTheGameSceneOnlySaysWhyNoVideoPlays) {
+    StartAsNewPlayer();
+    ASSERT_TRUE(IsInScene("Entry"));
+    Display(AFTER_MATCH, Result("3", "1"));
+    Platform::Services::Current().ads.SimulateInventory(true);
+    FastForward(1);
+    ASSERT_EQ(Engine::TryFindOfType<UI::Ads::AdManager>(), nullptr);
+    log.Expect("No video can double the reward outside the game scene.");
+    Tap("DoubleButton");
+    FastForward(1);
+    EXPECT_FALSE(Shown("RewardedVideo/Video"));
+    Tap("VictoryPopup/ClaimButton");
+    WaitGone("VictoryPopup");
+    EXPECT_EQ(Claims(), 1);
 }
 
 using RewardsLook = Testing::InEdition<RewardsTest>;
