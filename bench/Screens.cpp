@@ -93,6 +93,10 @@ void Screens(Figures& figures, int /*spins*/) {
         FrameMeter meter(game);
         if (auto stopped = Play(route, game, &meter))
             stuck.push_back(*stopped);
+        for (std::size_t frame = 0; frame < meter.whole.size(); ++frame) {
+            if (meter.whole[frame] > kSwitchLimit)
+                Figures::Note(fmt::format("{0:.1f} ms in frame {1} of {2}", meter.whole[frame], frame, route.method));
+        }
         frames.insert(frames.end(), meter.whole.begin(), meter.whole.end());
         if (&route == &routes.back())
             afterAllGames = ResidentMegabytes();
