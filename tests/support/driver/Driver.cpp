@@ -15,10 +15,6 @@
 #include <private/qquickflickable_p.h>
 #include <qpa/qwindowsysteminterface.h>
 
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
-
 namespace Testing {
 namespace {
 
@@ -47,14 +43,7 @@ public:
         s_application = std::make_unique<QGuiApplication>(count, arguments);
     }
 
-    void TearDown() override {
-        s_application.reset();
-#if defined(__SANITIZE_ADDRESS__)
-        // Look for leaks now, while every thread that is left waits. At exit the system's libraries end their own
-        // threads while the leak checker stops the world, and the checker itself crashes now and then.
-        __lsan_do_leak_check();
-#endif
-    }
+    void TearDown() override { s_application.reset(); }
 
 private:
     static inline std::unique_ptr<QGuiApplication> s_application;
