@@ -26,8 +26,14 @@ void Stadium::Screen_OnScreenShow(Screen* shown) {
         DestroyFacilities();
 }
 
-/// Making all cards in the frame of the screen switch would make it stutter.
+/// Making all cards in the frame of the screen switch would make it stutter. While another page of the team screen
+/// shows, even the summary waits until the frame that draws the switch has ended: that frame has enough to make and
+/// paint of its own.
 Engine::Routine Stadium::RenderCardByCard() {
+    if (!Engine::IsShown(Item())) {
+        co_await Engine::EndOfFrame();
+        co_await Engine::NextFrame();
+    }
     RenderSummary();
     for (const auto id : FACILILTIES_BY_ID_SORT_PATTERN) {
         RenderFacility(id);
