@@ -3,6 +3,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Picture.h"
 #include "tests/support/GameTest.h"
+#include "ui/meta/rankings/RankingsController.h"
 
 namespace Testing {
 
@@ -37,16 +38,28 @@ public:
         Step(3);
     }
 
-    /// `kind` is "Player" or "Team".
-    void OpenRankings(const QString& kind) {
+    /// `kind` is "Player" or "Team". Waits for the rows unless the server is not to answer.
+    void OpenRankings(const QString& kind, bool answered = true) {
         Tap("HomeScreen/" + kind + "RankingsTab");
         Step(3);
+        if (answered)
+            WaitForRows();
     }
 
-    void ChooseRanking(int option) {
+    void ChooseRanking(int option, bool answered = true) {
         Tap("TeamTableHeader/Dropdown");
         Tap("DropdownList/Option" + QString::number(option));
         Step(3);
+        if (answered)
+            WaitForRows();
+    }
+
+    /// Until every ranking has come and all its rows stand.
+    void WaitForRows() {
+        WaitUntil([] {
+            return std::ranges::none_of(Engine::FindAllOfType<UI::Meta::RankingsController>(),
+                                        [](const UI::Meta::RankingsController* ranking) { return ranking->Loading(); });
+        });
     }
 
     /// Lets slides and fades end.

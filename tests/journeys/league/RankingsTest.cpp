@@ -121,15 +121,16 @@ TEST_P(RankingsLook, SaysWhyThereAreNoRows) {
 TEST_P(RankingsLook, TheRowsBelongToTheOptionChosenLast) {
     StartGame();
     Server().NeverAnswer("GetTopUsersByLevel");
-    OpenRankings("Player");
-    ChooseRanking(3);
-    ChooseRanking(2);
+    OpenRankings("Player", /*answered=*/false);
+    ChooseRanking(3, /*answered=*/false);
+    ChooseRanking(2, /*answered=*/false);
     EXPECT_EQ(Text("TeamTableContent/Loading"), "Loading…");
     Rest();
     Screenshot("rankings-loading");
 
     Server().Heal("GetTopUsersByLevel");
     WaitShown("RankingRow");
+    WaitForRows();
     EXPECT_EQ(All(kTopRows).size(), 30);
     EXPECT_EQ(Server().RequestCount("GetTopUsersByMedalPoints"), 1);
     EXPECT_EQ(Server().RequestCount("GetTopUsersBySeasonPower"), 0);

@@ -116,8 +116,16 @@ Engine::Routine RankingsController::Load() {
         const Engine::Task<Ranking> work = StartWorker();
         const std::function<bool()> finished = [&work] { return work.IsCompleted(); };
         co_await Engine::Until(finished);
-        if (!_outdated)
-            RenderResult(work);
+        if (_outdated)
+            continue;
+        Ranking ranking;
+        const auto [made, rows] = RenderResult(work, ranking);
+        // The rows in view stand at once; those below follow a few a frame, so that no frame makes them all.
+        for (int next = made; next < rows && !_outdated;) {
+            co_await Engine::NextFrame();
+            for (const int end = std::min(next + ROWS_PER_FRAME, rows); next < end && !_outdated; ++next)
+                RenderTab(ranking.top[next], next, ArrowState::None, _content);
+        }
     }
     SetLoading(false);
 }
@@ -138,18 +146,21 @@ Engine::Task<Ranking> RankingsController::StartWorker() const {
     }
 }
 
-void RankingsController::RenderResult(const Engine::Task<Ranking>& result) {
+RankingsController::Rows RankingsController::RenderResult(const Engine::Task<Ranking>& result, Ranking& ranking) {
     constexpr auto kAsItStands = LocalizedText::SetTextPostAction::None;
     auto* message = Find<LocalizedText>("TeamTableContent/Loading");
     try {
-        RenderTabs(result.Result());
+        ranking = result.Result();
+        const Rows rows = RenderTabs(ranking);
         Engine::SetActive(message->Item(), false);
+        return rows;
     } catch (const CannotShowLeaderBoardException& reason) {
         message->SetText(QString::fromUtf8(reason.what()), kAsItStands);
     } catch (const std::exception& failure) {
         Engine::Log::Warning("The ranking cannot be shown: {0}", failure.what());
         message->SetText(Term("misc.popups.error.title").toLower(), kAsItStands);
     }
+    return {};
 }
 
 void RankingsController::SetLoading(bool loading) {
@@ -157,16 +168,20 @@ void RankingsController::SetLoading(bool loading) {
     emit loadingChanged();
 }
 
-void RankingsController::RenderTabs(const Ranking& ranking) {
+RankingsController::Rows RankingsController::RenderTabs(const Ranking& ranking) {
     const auto own = std::ranges::find_if(ranking.top, [this](const Ranking::Entry& entry) { return IsOwn(entry); });
     const bool ownInTop = own != ranking.top.end();
     const int limit = ownInTop && own - ranking.top.begin() == REAL_RANKINGS ? MAX_RANKINGS : REAL_RANKINGS;
-    for (int index = 0; index < limit && index < std::ssize(ranking.top); ++index)
-        RenderTab(ranking.top[index], index, ArrowState::None, _content);
+    // The list's height, and so how many rows it shows, depends on whether the neighbours stand below it.
     SetNeighboorsTab(!ownInTop);
+    Rows rows{.made = 0, .total = std::min(limit, static_cast<int>(ranking.top.size()))};
+    for (; rows.made < std::min(RowsInView(), rows.total); ++rows.made) {
+        const QQuickItem* row = RenderTab(ranking.top[rows.made], rows.made, ArrowState::None, _content);
+        _rowPitch = row->height() + _content->property("spacing").toDouble();
+    }
     Find<Engine::ScrollView>("TeamTableContent")->ScrollToTop();
     if (ownInTop)
-        return;
+        return rows;
 
     constexpr int kOutermost = 1;
     const int count = static_cast<int>(ranking.neighbors.size());
@@ -179,6 +194,12 @@ void RankingsController::RenderTabs(const Ranking& ranking) {
     }
     if (ownRow)
         Engine::FindInParents<Engine::ScrollView>(_neighboors)->CenterOn(ownRow);
+    return rows;
+}
+
+int RankingsController::RowsInView() const {
+    const double viewport = Find("TeamTableContent/Viewport")->height();
+    return static_cast<int>(std::ceil(viewport / _rowPitch));
 }
 
 QQuickItem* RankingsController::RenderTab(const Ranking::Entry& entry, int index, ArrowState arrows,

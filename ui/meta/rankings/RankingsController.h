@@ -29,6 +29,11 @@ public:
     /// One row more is fetched than shown, for an own entry just below the list.
     static constexpr int MAX_RANKINGS = 31;
     static constexpr int REAL_RANKINGS = 30;
+    /// Rows made in a frame once those in view stand.
+    static constexpr int ROWS_PER_FRAME = 4;
+
+    /// From a request until every row of its ranking stands.
+    bool Loading() const { return _loading; }
 
     static constexpr auto TEAM_LEVEL_KEY = "game.homeScreen.rankingsSubScreen.infoTeamLevel";
     static constexpr auto TEAM_STADIUM_LEVEL = "game.homeScreen.rankingsSubScreen.infoTeamStadiumLevel";
@@ -57,10 +62,19 @@ private:
     void RenderAsync();
     Engine::Routine Load();
     Engine::Task<Ranking> StartWorker() const;
-    void RenderResult(const Engine::Task<Ranking>& result);
+    /// Of the top of a ranking: how many rows stand, of how many to be shown.
+    struct Rows {
+        int made = 0;
+        int total = 0;
+    };
+
+    /// Shows the ranking's first rows, or why there is none.
+    Rows RenderResult(const Engine::Task<Ranking>& result, Ranking& ranking);
     void SetLoading(bool loading);
 
-    void RenderTabs(const Ranking& ranking);
+    /// Makes the top rows in view and the neighbours.
+    Rows RenderTabs(const Ranking& ranking);
+    int RowsInView() const;
     QQuickItem* RenderTab(const Ranking::Entry& entry, int index, ArrowState arrows, QQuickItem* container);
     void SetNeighboorsTab(bool shown);
     bool IsOwn(const Ranking::Entry& entry) const;
@@ -75,6 +89,8 @@ private:
     Engine::Dropdown* _dropdown = nullptr;
     std::vector<RankingsDropdownOption> _options;
     double _contentBottomDistance = 0;
+    /// A row's height with the gap below it, once a row has been made; until then every row counts as in view.
+    double _rowPitch = 1;
     bool _screenPrepared = false;
     bool _loading = false;
     /// The worker's ranking was asked for before the last request.
