@@ -2,6 +2,7 @@
 
 #include "engine/time/WallClock.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/ScrollView.h"
 #include "proto/EnumNames.h"
 #include "ui/localization/Terms.h"
 #include "ui/localization/format/MatchUtil.h"
@@ -126,36 +127,74 @@ void MatchList::Created() {
     Network::StateManager::OnMatchesLoaded.Subscribe(this, &MatchList::RenderMatches);
 }
 
+void MatchList::clear() {
+    _making.Stop();
+    Engine::DestroyChildren(Item());
+}
+
 void MatchList::RenderMatches(const std::vector<MatchMessage>& matches, MatchType type) {
     if (type != competition)
         return;
     Engine::Log::Info("rendering matches");
     clear();
-
-    const bool upcoming = type == Proto::Match::MATCH_TYPE_DEFAULT;
-    for (const MatchMessage& match : matches) {
-        if (!upcoming && match.type() != type)
-            continue;
-        const auto start = Times::Parse(match.matchtime());
-        if (!start) {
-            Engine::Log::Warning("Match {0} is not listed: its time does not parse", match.matchid());
-            continue;
-        }
-
-        const bool finals = match.type() == Proto::Match::WORLD_CUP && IsFinalsStage(match);
-        if (finals)
-            Engine::Find<Label>(Engine::Instantiate(bigTitlePrefab, Item()), "Title")
-                ->SetText(StageName(match.worldcupround()));
-        MatchButtonRemote* tile = CreateTile(match, !finals && type != Proto::Match::LEAGUE);
-        tile->matchBeginning = *start;
-        RenderStatus(*tile, match, upcoming ? isPlayMatch(matches, match, type) : OwnTeamIn(match) != nullptr);
-        tile->Render(match.type());
+    if (Engine::IsActive(Item())) {
+        RestartRoutine(_making, MakeTiles(matches, type));
+    } else {
+        // An inactive list runs no routine: it is made whole.
+        for (const MatchMessage& match : matches)
+            MakeTile(matches, match, type);
+        MakeBackground(matches, type);
     }
-    if (type == Proto::Match::WORLD_CUP && !matches.empty() && IsFinalsStage(matches.front()))
-        Engine::Instantiate(finalsBcgPrefab, Item());
 
     if (!std::exchange(_loaded, true))
         emit loadedChanged();
+}
+
+Engine::Routine MatchList::MakeTiles(std::vector<MatchMessage> matches, MatchType type) {
+    const auto* list = Engine::FindInParents<Engine::ScrollView>(Item());
+    const double view = list && list->Viewport() ? list->Viewport()->height() : 0;
+    const double gap = Item()->property("spacing").toDouble();
+    // The tiles of matches that can be played stand at once too, for the hints that point at them.
+    const auto open = [](const MatchMessage& match) {
+        return match.status() == Proto::Match::READY || match.status() == Proto::Match::LIVE;
+    };
+    const auto lastOpen = std::ranges::find_if(matches.rbegin(), matches.rend(), open).base();
+    double filled = 0;
+    for (auto match = matches.begin(); match != matches.end(); ++match) {
+        if (filled >= view && match >= lastOpen)
+            co_await Engine::NextFrame();
+        filled += MakeTile(matches, *match, type) + gap;
+    }
+    MakeBackground(matches, type);
+}
+
+void MatchList::MakeBackground(const std::vector<MatchMessage>& matches, MatchType type) {
+    if (type == Proto::Match::WORLD_CUP && !matches.empty() && IsFinalsStage(matches.front()))
+        Engine::Instantiate(finalsBcgPrefab, Item());
+}
+
+double MatchList::MakeTile(const std::vector<MatchMessage>& matches, const MatchMessage& match, MatchType type) {
+    const bool upcoming = type == Proto::Match::MATCH_TYPE_DEFAULT;
+    if (!upcoming && match.type() != type)
+        return 0;
+    const auto start = Times::Parse(match.matchtime());
+    if (!start) {
+        Engine::Log::Warning("Match {0} is not listed: its time does not parse", match.matchid());
+        return 0;
+    }
+
+    double height = 0;
+    const bool finals = match.type() == Proto::Match::WORLD_CUP && IsFinalsStage(match);
+    if (finals) {
+        QQuickItem* title = Engine::Instantiate(bigTitlePrefab, Item());
+        Engine::Find<Label>(title, "Title")->SetText(StageName(match.worldcupround()));
+        height += title->height();
+    }
+    MatchButtonRemote* tile = CreateTile(match, !finals && type != Proto::Match::LEAGUE);
+    tile->matchBeginning = *start;
+    RenderStatus(*tile, match, upcoming ? isPlayMatch(matches, match, type) : OwnTeamIn(match) != nullptr);
+    tile->Render(match.type());
+    return height + tile->Item()->height();
 }
 
 bool MatchList::isPlayMatch(const std::vector<MatchMessage>& matches, const MatchMessage& match, MatchType type) {

@@ -29,10 +29,13 @@ public:
 
     int competition = Proto::Match::MATCH_TYPE_DEFAULT;
 
-    Q_INVOKABLE void clear() { Engine::DestroyChildren(Item()); }
+    Q_INVOKABLE void clear();
 
-    /// The default type stands for the player's upcoming matches of every competition.
+    /// The default type stands for the player's upcoming matches of every competition. The tiles in view stand at
+    /// once; those below follow one a frame, so that no frame makes a long list.
     void RenderMatches(const std::vector<MatchMessage>& matches, MatchType type);
+    /// Whether tiles of the last list are still to come.
+    bool MakingTiles() const { return _making.IsRunning(); }
     /// Whether `match`, an element of `matches`, carries the call to play.
     static bool isPlayMatch(const std::vector<MatchMessage>& matches, const MatchMessage& match, MatchType type);
 
@@ -42,6 +45,11 @@ signals:
 private:
     void Created() override;
 
+    Engine::Routine MakeTiles(std::vector<MatchMessage> matches, MatchType type);
+    /// Makes the tiles of one match, and gives their height.
+    double MakeTile(const std::vector<MatchMessage>& matches, const MatchMessage& match, MatchType type);
+    /// Follows the last tile.
+    void MakeBackground(const std::vector<MatchMessage>& matches, MatchType type);
     MatchButtonRemote* CreateTile(const MatchMessage& match, bool withStage);
 
     QQmlComponent* matchButtonPrefab = nullptr;
@@ -49,6 +57,7 @@ private:
     QQmlComponent* finalsBcgPrefab = nullptr;
     SubScreen* matchSubscreen = nullptr;
     bool _loaded = false;
+    Engine::RoutineHandle _making;
 };
 
 } // namespace UI::Match

@@ -49,6 +49,7 @@ protected:
         Get<UI::Match::MatchList>("MatchesScrollView/Content")->competition = type;
         Network::StateManager::OnMatchesLoaded.Raise(matches, type);
         Step(2);
+        WaitUntil([this] { return !Get<UI::Match::MatchList>("MatchesScrollView/Content")->MakingTiles(); });
         return All("MatchesSubScreen/MatchTile");
     }
 
