@@ -199,7 +199,8 @@ RankingsController::Rows RankingsController::RenderTabs(const Ranking& ranking) 
 
 int RankingsController::RowsInView() const {
     const double viewport = Find("TeamTableContent/Viewport")->height();
-    return static_cast<int>(std::ceil(viewport / _rowPitch));
+    // A row without height must not make the count endless.
+    return static_cast<int>(std::ceil(viewport / std::max(_rowPitch, 1.0)));
 }
 
 QQuickItem* RankingsController::RenderTab(const Ranking::Entry& entry, int index, ArrowState arrows,
