@@ -143,6 +143,10 @@ void Server::NeverAnswer(const std::string& method) {
     _parts->switchboard.SetFault(Known(method), {Code::Ok, {}, 0, Switchboard::SteadyClock::duration::max()});
 }
 
+void Server::HoldNextReply(const std::string& method) {
+    _parts->switchboard.HoldNextReply(Known(method));
+}
+
 void Server::Heal(const std::string& method) {
     _parts->switchboard.Heal(Known(method));
 }

@@ -76,7 +76,10 @@ public:
     void Delay(const std::string& method, std::chrono::milliseconds delay);
     /// Holds requests until the caller gives up or `Heal` lets them through.
     void NeverAnswer(const std::string& method);
-    /// Lifts the method's fault and drops its scripted replies.
+    /// Answers the method's next request at once, from the world as it stands, but sends the reply only once `Heal`
+    /// lets it through, so that replies to later requests overtake it.
+    void HoldNextReply(const std::string& method);
+    /// Lifts the method's fault and reply hold, and drops its scripted replies.
     void Heal(const std::string& method);
     void CloseStream(const std::string& stream);
     void BreakStream(const std::string& stream, Code code, const std::string& detail = "Scripted failure");

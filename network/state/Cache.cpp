@@ -175,7 +175,8 @@ Engine::Task<> StateManager::UpdatePlayerProfile(ProfilePtr profile) {
     if (!profile) {
         if (IsCoolingDown())
             co_return;
-        Log::Info("Profile fetch");
+        const quint64 fetch = ++_internals->profileFetches;
+        Log::Info("Profile fetch {0}", fetch);
         const Engine::Task<GetMyProfileResponse> fetching = _client->GetMyProfile();
         try {
             GetMyProfileResponse reply = co_await fetching;
@@ -184,6 +185,13 @@ Engine::Task<> StateManager::UpdatePlayerProfile(ProfilePtr profile) {
             RecoverFromFailedRefresh(failure);
             co_return;
         }
+        // Replies can come back in another order than their requests went out.
+        if (fetch < _internals->newestProfileFetch) {
+            Log::Info("Profile fetch {0} is older than fetch {1}: its reply is dropped", fetch,
+                      _internals->newestProfileFetch);
+            co_return;
+        }
+        _internals->newestProfileFetch = fetch;
         Platform::Crashes().SetCustomKey("userId", ToQt(profile->userid()));
     }
     Log::Info("{0}", Proto::ToJson(*profile));
@@ -207,7 +215,9 @@ void StateManager::RecoverFromFailedRefresh(const std::exception& failure) {
 }
 
 void StateManager::ForceUpdatePlayerProfileBlocking() {
+    const quint64 fetch = ++_internals->profileFetches;
     SetUserProfile(std::make_shared<GetMyProfileResponse>(_client->GetMyProfileBlocking()));
+    _internals->newestProfileFetch = fetch;
 }
 
 void StateManager::UpdatePlayerTeamAsync(Action onComplete) {

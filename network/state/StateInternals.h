@@ -57,6 +57,9 @@ struct StateManager::Internals {
     /// A profile refresh has failed, and the next failure returns to the entry scene.
     bool recoveryModeALARM = false;
     QDateTime serverProfileFetchCooldown;
+    /// Profile fetches are numbered as they are asked for; a reply older than the profile that stands is dropped.
+    quint64 profileFetches = 0;
+    quint64 newestProfileFetch = 0;
 
     // All that workers may touch besides the server link. The profile is patched in place, so they get only its ids.
     Guarded<std::optional<PlayerIds>> playerIds;

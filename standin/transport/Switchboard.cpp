@@ -46,6 +46,7 @@ void Switchboard::Answer(const Request& request, Message& reply, const std::func
     }
     if (_rewriter)
         _rewriter(request.method, reply);
+    WaitOutReplyHold(lock, request.method, request.abandoned);
 }
 
 std::string Switchboard::Serve(const std::string& service, const std::string& path,
@@ -146,9 +147,15 @@ void Switchboard::SetFault(const std::string& method, const Fault& fault) {
     _faultsChanged.notify_all();
 }
 
+void Switchboard::HoldNextReply(const std::string& method) {
+    const Lock lock(_mutex);
+    _replyHolds[method] = ReplyHold::Armed;
+}
+
 void Switchboard::Heal(const std::string& method) {
     const Lock lock(_mutex);
     _faults.erase(method);
+    _replyHolds.erase(method);
     _scripts.erase(method);
     _faultsChanged.notify_all();
     if (HandleWaiting())
@@ -203,6 +210,18 @@ void Switchboard::Record(const std::string& method, const std::string& token, co
 void Switchboard::WaitOutDelay(Lock& lock, const std::string& method, const std::function<bool()>& abandoned) {
     const auto arrival = SteadyClock::now();
     while (!_down && IsHeld(method, arrival)) {
+        Require(!abandoned(), Code::Cancelled, "The caller gave up");
+        _faultsChanged.wait_for(lock, kAbandonmentPoll);
+    }
+    CheckUp();
+}
+
+void Switchboard::WaitOutReplyHold(Lock& lock, const std::string& method, const std::function<bool()>& abandoned) {
+    const auto hold = _replyHolds.find(method);
+    if (hold == _replyHolds.end() || hold->second != ReplyHold::Armed)
+        return;
+    hold->second = ReplyHold::Holding;
+    while (!_down && _replyHolds.contains(method)) {
         Require(!abandoned(), Code::Cancelled, "The caller gave up");
         _faultsChanged.wait_for(lock, kAbandonmentPoll);
     }

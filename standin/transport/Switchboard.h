@@ -62,6 +62,8 @@ public:
     void Push(const std::string& method, const Message& message);
     void Rewrite(Rewriter rewriter);
     void SetFault(const std::string& method, const Fault& fault);
+    /// The method's next request is answered at once, from the world as it stands, and its reply waits for `Heal`.
+    void HoldNextReply(const std::string& method);
     void Heal(const std::string& method);
     void EndStreams(const std::string& method, Code code, const std::string& detail);
     void SetDown(bool down);
@@ -95,6 +97,7 @@ private:
     void Settle();
     void Record(const std::string& method, const std::string& token, const Message& message);
     void WaitOutDelay(Lock& lock, const std::string& method, const std::function<bool()>& abandoned);
+    void WaitOutReplyHold(Lock& lock, const std::string& method, const std::function<bool()>& abandoned);
     bool IsHeld(const std::string& method, SteadyClock::time_point arrival) const;
     void CheckUp() const;
     void CheckToken(const std::string& token) const;
@@ -114,6 +117,9 @@ private:
     std::vector<Call> _calls;
     std::set<std::string> _tokens;
     std::map<std::string, Fault> _faults;
+    /// Whether the hold of a method's reply still waits for a request, or already keeps a reply back.
+    enum class ReplyHold { Armed, Holding };
+    std::map<std::string, ReplyHold> _replyHolds;
     std::map<std::string, std::deque<ScriptedReply>> _scripts;
     Rewriter _rewriter;
     /// An ended stream stays listed, without a writer, until the next one opens.

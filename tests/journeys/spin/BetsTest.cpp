@@ -95,6 +95,31 @@ TEST_F(BetsTest, AFreeLiveSpinThatLeavesFewBetsStillGivesAStartBet) {
     }
 }
 
+TEST_F(BetsTest, AProfileReplyThatIsOvertakenLeavesTheNewerBetsStanding) {
+    SetFreeLiveSpin(9);
+    EnterFloor();
+    SetEnergy(450);
+    Server().HoldNextReply("GetMyProfile");
+    const int asked = Server().RequestCount("GetMyProfile");
+    bool olderDone = false;
+    State().FetchUserAsync([&] { olderDone = true; });
+    // Once the request is on record, the world has been read for its reply.
+    WaitUntil([&] { return Server().RequestCount("GetMyProfile") > asked; });
+
+    SetEnergy(20);
+    bool newerDone = false;
+    State().FetchUserAsync([&] { newerDone = true; });
+    WaitUntil([&] { return newerDone; });
+    Server().Heal("GetMyProfile");
+    WaitUntil([&] { return olderDone; });
+
+    EXPECT_EQ(State().GetUserProfile()->energy(), 20);
+    const QPointer<BetControls> before = &Controls();
+    UI::SceneLoader::Instance().LoadGameScene();
+    WaitUntil([&] { return before.isNull(); });
+    EXPECT_EQ(Controls().CurrentBetSize(), 10);
+}
+
 TEST_F(BetsTest, TheBetButtonLeadsBackToTheFreeBetWhenTheEnergyHasRunOut) {
     SetFreeLiveSpin(5);
     SetEnergy(200);
