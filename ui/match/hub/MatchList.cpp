@@ -4,6 +4,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ScrollView.h"
 #include "proto/EnumNames.h"
+#include "ui/kit/lists/RowsInTurn.h"
 #include "ui/localization/Terms.h"
 #include "ui/localization/format/MatchUtil.h"
 #include "ui/localization/format/Times.h"
@@ -152,19 +153,17 @@ void MatchList::RenderMatches(const std::vector<MatchMessage>& matches, MatchTyp
 
 Engine::Routine MatchList::MakeTiles(std::vector<MatchMessage> matches, MatchType type) {
     const auto* list = Engine::FindInParents<Engine::ScrollView>(Item());
-    const double view = list && list->Viewport() ? list->Viewport()->height() : 0;
-    const double gap = Item()->property("spacing").toDouble();
     // The tiles of matches that can be played stand at once too, for the hints that point at them.
     const auto open = [](const MatchMessage& match) {
         return match.status() == Proto::Match::READY || match.status() == Proto::Match::LIVE;
     };
     const auto lastOpen = std::ranges::find_if(matches.rbegin(), matches.rend(), open).base();
-    double filled = 0;
-    for (auto match = matches.begin(); match != matches.end(); ++match) {
-        if (filled >= view && match >= lastOpen)
-            co_await Engine::NextFrame();
-        filled += MakeTile(matches, *match, type) + gap;
-    }
+    const RowsInTurn plan{.count = static_cast<int>(matches.size()),
+                          .view = list && list->Viewport() ? list->Viewport()->height() : 0,
+                          .spacing = Item()->property("spacing").toDouble(),
+                          .atOnce = static_cast<int>(lastOpen - matches.begin())};
+    co_await MakeRowsInTurn(plan,
+                            [this, &matches, type](int index) { return MakeTile(matches, matches[index], type); });
     MakeBackground(matches, type);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/widgets/Dropdown.h"
 #include "engine/widgets/ScrollView.h"
 #include "network/StateManager.h"
+#include "ui/kit/lists/RowsInTurn.h"
 #include "ui/localization/LocalizationManager.h"
 #include "ui/localization/LocalizedText.h"
 #include "ui/localization/format/SiNumberFormatter.h"
@@ -119,13 +120,16 @@ Engine::Routine RankingsController::Load() {
         if (_outdated)
             continue;
         Ranking ranking;
-        const auto [made, rows] = RenderResult(work, ranking);
+        const int rows = RenderResult(work, ranking);
         // The rows in view stand at once; those below follow a few a frame, so that no frame makes them all.
-        for (int next = made; next < rows && !_outdated;) {
-            co_await Engine::NextFrame();
-            for (const int end = std::min(next + ROWS_PER_FRAME, rows); next < end && !_outdated; ++next)
-                RenderTab(ranking.top[next], next, ArrowState::None, _content);
-        }
+        const RowsInTurn plan{.count = rows,
+                              .view = Find("TeamTableContent/Viewport")->height(),
+                              .spacing = _content->property("spacing").toDouble(),
+                              .perFrame = ROWS_PER_FRAME};
+        const auto makeRow = [this, &ranking](int index) {
+            return RenderTab(ranking.top[index], index, ArrowState::None, _content)->height();
+        };
+        co_await MakeRowsInTurn(plan, makeRow, [this] { return !_outdated; });
     }
     SetLoading(false);
 }
@@ -146,12 +150,12 @@ Engine::Task<Ranking> RankingsController::StartWorker() const {
     }
 }
 
-RankingsController::Rows RankingsController::RenderResult(const Engine::Task<Ranking>& result, Ranking& ranking) {
+int RankingsController::RenderResult(const Engine::Task<Ranking>& result, Ranking& ranking) {
     constexpr auto kAsItStands = LocalizedText::SetTextPostAction::None;
     auto* message = Find<LocalizedText>("TeamTableContent/Loading");
     try {
         ranking = result.Result();
-        const Rows rows = RenderTabs(ranking);
+        const int rows = RenderTabs(ranking);
         Engine::SetActive(message->Item(), false);
         return rows;
     } catch (const CannotShowLeaderBoardException& reason) {
@@ -168,17 +172,13 @@ void RankingsController::SetLoading(bool loading) {
     emit loadingChanged();
 }
 
-RankingsController::Rows RankingsController::RenderTabs(const Ranking& ranking) {
+int RankingsController::RenderTabs(const Ranking& ranking) {
     const auto own = std::ranges::find_if(ranking.top, [this](const Ranking::Entry& entry) { return IsOwn(entry); });
     const bool ownInTop = own != ranking.top.end();
     const int limit = ownInTop && own - ranking.top.begin() == REAL_RANKINGS ? MAX_RANKINGS : REAL_RANKINGS;
     // The list's height, and so how many rows it shows, depends on whether the neighbours stand below it.
     SetNeighboorsTab(!ownInTop);
-    Rows rows{.made = 0, .total = std::min(limit, static_cast<int>(ranking.top.size()))};
-    for (; rows.made < std::min(RowsInView(), rows.total); ++rows.made) {
-        const QQuickItem* row = RenderTab(ranking.top[rows.made], rows.made, ArrowState::None, _content);
-        _rowPitch = row->height() + _content->property("spacing").toDouble();
-    }
+    const int rows = std::min(limit, static_cast<int>(ranking.top.size()));
     Find<Engine::ScrollView>("TeamTableContent")->ScrollToTop();
     if (ownInTop)
         return rows;
@@ -195,12 +195,6 @@ RankingsController::Rows RankingsController::RenderTabs(const Ranking& ranking) 
     if (ownRow)
         Engine::FindInParents<Engine::ScrollView>(_neighboors)->CenterOn(ownRow);
     return rows;
-}
-
-int RankingsController::RowsInView() const {
-    const double viewport = Find("TeamTableContent/Viewport")->height();
-    // A row without height must not make the count endless.
-    return static_cast<int>(std::ceil(viewport / std::max(_rowPitch, 1.0)));
 }
 
 QQuickItem* RankingsController::RenderTab(const Ranking::Entry& entry, int index, ArrowState arrows,

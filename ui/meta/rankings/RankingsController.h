@@ -62,19 +62,12 @@ private:
     void RenderAsync();
     Engine::Routine Load();
     Engine::Task<Ranking> StartWorker() const;
-    /// Of the top of a ranking: how many rows stand, of how many to be shown.
-    struct Rows {
-        int made = 0;
-        int total = 0;
-    };
-
-    /// Shows the ranking's first rows, or why there is none.
-    Rows RenderResult(const Engine::Task<Ranking>& result, Ranking& ranking);
+    /// Shows the ranking's neighbours, or why there is none, and gives how many of its top rows are to be shown.
+    int RenderResult(const Engine::Task<Ranking>& result, Ranking& ranking);
     void SetLoading(bool loading);
 
-    /// Makes the top rows in view and the neighbours.
-    Rows RenderTabs(const Ranking& ranking);
-    int RowsInView() const;
+    /// Makes the neighbours, and gives how many top rows are to be shown.
+    int RenderTabs(const Ranking& ranking);
     QQuickItem* RenderTab(const Ranking::Entry& entry, int index, ArrowState arrows, QQuickItem* container);
     void SetNeighboorsTab(bool shown);
     bool IsOwn(const Ranking::Entry& entry) const;
@@ -89,8 +82,6 @@ private:
     Engine::Dropdown* _dropdown = nullptr;
     std::vector<RankingsDropdownOption> _options;
     double _contentBottomDistance = 0;
-    /// A row's height with the gap below it, once a row has been made; until then every row counts as in view.
-    double _rowPitch = 1;
     bool _screenPrepared = false;
     bool _loading = false;
     /// The worker's ranking was asked for before the last request.
