@@ -110,6 +110,7 @@ TEST_F(BetsTest, AProfileReplyThatIsOvertakenLeavesTheNewerBetsStanding) {
     bool newerDone = false;
     State().FetchUserAsync([&] { newerDone = true; });
     WaitUntil([&] { return newerDone; });
+    ASSERT_FALSE(olderDone) << "the older reply has not been held back";
     Server().Heal("GetMyProfile");
     WaitUntil([&] { return olderDone; });
 
