@@ -338,8 +338,8 @@ TEST_F(NavigationTest, TheHiddenScreensComeOneAFrameAfterTheFirstAndATapMakesIts
     Launch();
     WaitForScene("Game");
     const auto* switcher = Engine::FindOfType<UI::ScreenSwitcher>();
-    const std::array later{switcher->shopScreen,    switcher->leagueScreen,     switcher->referralsScreen,
-                           switcher->ProfileScreen, switcher->teamScreen,       switcher->selectTeamScreen,
+    const std::array later{switcher->shopScreen,     switcher->leagueScreen, switcher->referralsScreen,
+                           switcher->ProfileScreen,  switcher->teamScreen,   switcher->selectTeamScreen,
                            switcher->developerScreen};
     const auto made = [&] { return std::ranges::count_if(later, [](const auto* slot) { return slot->MadeScreen(); }); };
     EXPECT_EQ(made(), 0);
