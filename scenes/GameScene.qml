@@ -29,14 +29,16 @@ Item {
             anchors.topMargin: Theme.topBarHeight
             anchors.bottomMargin: Theme.bottomBarHeight
 
+            // The first page is the home screen's: the others wait until the scene has been drawn.
             HomePages { id: home }
-            ShopPages { id: shop }
-            LeaguePages { id: league; matchSubScreen: home.matchSubScreen }
-            ReferralsPages { id: referrals }
-            ProfilePages { id: profile }
-            TeamPages { id: team }
-            SelectTeamPages { id: selectTeam }
-            DeveloperPages { id: developer }
+            Item { ScreenSlot { id: homeSlot; screen: home.screen } }
+            LaterScreen { id: shop; content: Component { ShopPages {} } }
+            LaterScreen { id: league; content: Component { LeaguePages { matchSubScreen: home.matchSubScreen } } }
+            LaterScreen { id: referrals; content: Component { ReferralsPages {} } }
+            LaterScreen { id: profile; content: Component { ProfilePages {} } }
+            LaterScreen { id: team; content: Component { TeamPages {} } }
+            LaterScreen { id: selectTeam; content: Component { SelectTeamPages {} } }
+            LaterScreen { id: developer; content: Component { DeveloperPages {} } }
         }
     }
 
@@ -63,14 +65,14 @@ Item {
             id: switcher
 
             realLoadingScreen: overlay.view
-            homeScreen: home.screen
-            shopScreen: shop.screen
-            leagueScreen: league.screen
-            referralsScreen: referrals.screen
-            profileScreen: profile.screen
-            teamScreen: team.screen
-            selectTeamScreen: selectTeam.screen
-            developerScreen: developer.screen
+            homeScreen: homeSlot
+            shopScreen: shop.slot
+            leagueScreen: league.slot
+            referralsScreen: referrals.slot
+            profileScreen: profile.slot
+            teamScreen: team.slot
+            selectTeamScreen: selectTeam.slot
+            developerScreen: developer.slot
         }
     }
 }

@@ -21,8 +21,9 @@ public:
         // Within one frame, since the driver gives each frame's workers time to finish.
         auto* switcher = Engine::FindOfType<UI::ScreenSwitcher>();
         for (const char* page : {"PlayerRankingsSubScreen", "TeamRankingsSubScreen"})
-            switcher->SwitchToScreen(switcher->homeScreen, Engine::Find<UI::SubScreen>(Engine::FindByName(page)));
-        switcher->SwitchToScreen(switcher->leagueScreen);
+            switcher->SwitchToScreen(switcher->homeScreen->Get(),
+                                     Engine::Find<UI::SubScreen>(Engine::FindByName(page)));
+        switcher->SwitchToScreen(switcher->leagueScreen->Get());
         WaitUntil([this] {
             return std::ranges::all_of(kFetches,
                                        [this](const char* method) { return Server().RequestCount(method) == 1; });

@@ -159,7 +159,7 @@ void EmojiPicker::CleanEmojis() {
 }
 
 void EmojiPicker::EmojisController(Screen* screen) {
-    if (screen != Engine::FindOfType<ScreenSwitcher>()->homeScreen) {
+    if (!Engine::FindOfType<ScreenSwitcher>()->homeScreen->Holds(screen)) {
         for (QQuickItem* emoji : ShownAnimatedEmojis()) {
             Engine::Destroy(emoji);
             StopFlare();

@@ -27,7 +27,7 @@ constexpr double kTileAlignY = 5;
 constexpr double kRowAlignY = -2;
 
 Engine::ScrollView* HomeList(const QString& path) {
-    return Engine::FindOfType<ScreenSwitcher>()->homeScreen->Find<Engine::ScrollView>(path);
+    return Engine::FindOfType<ScreenSwitcher>()->homeScreen->Get()->Find<Engine::ScrollView>(path);
 }
 
 Engine::ScrollView* MatchList() {

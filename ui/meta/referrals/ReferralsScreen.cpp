@@ -87,7 +87,7 @@ void ReferralsScreen::CopyCode() {
 }
 
 void ReferralsScreen::HandleRender(Screen* shown) {
-    if (shown != Engine::FindOfType<ScreenSwitcher>()->referralsScreen)
+    if (!Engine::FindOfType<ScreenSwitcher>()->referralsScreen->Holds(shown))
         return;
     if (_firstTimeRender && Platform::Prefs().GetInt(FIRST_LOOK_PREFS_KEY) == 0) {
         PopupManager::Instance().CreateReferrerInfoPopup();

@@ -104,7 +104,7 @@ QQuickItem* ShopController::GemsTab(int index) const {
 }
 
 void ShopController::renderRoutine(Screen* screen) {
-    if (screen == Engine::FindOfType<ScreenSwitcher>()->shopScreen)
+    if (Engine::FindOfType<ScreenSwitcher>()->shopScreen->Holds(screen))
         renderPacks(false);
 }
 

@@ -6,7 +6,7 @@ import Pitchhaven.Shell
 TapArea {
     id: root
 
-    required property GameScreen screen
+    required property ScreenSlot screen
     required property string titleKey
     required property Item highlight
     property bool selectedAtFirst: false

@@ -18,7 +18,7 @@ namespace {
 constexpr double kSecondSoundDelay = 0.35;
 
 struct Arrival {
-    Screen* ScreenSwitcher::*screen;
+    ScreenSlot* ScreenSwitcher::*screen;
     double highlightX;
     std::optional<App::MenuSfx> secondSound;
 };
@@ -32,7 +32,7 @@ constexpr std::array kArrivals{
     Arrival{&ScreenSwitcher::teamScreen, 445, App::MenuSfx::Team},
 };
 
-const Arrival* ArrivalOf(const ScreenSwitcher& switcher, const Screen* screen) {
+const Arrival* ArrivalOf(const ScreenSwitcher& switcher, const ScreenSlot* screen) {
     const auto arrival =
         std::ranges::find_if(kArrivals, [&](const Arrival& candidate) { return switcher.*candidate.screen == screen; });
     return arrival == kArrivals.end() ? nullptr : &*arrival;
@@ -50,7 +50,8 @@ void BarButton::OnClick() {
     {
         pressed = true;
         const auto release = qScopeGuard([] { pressed = false; });
-        OnBarButtonClicked.Raise(boundScreen);
+        // A tap before the screen has been made makes it now.
+        OnBarButtonClicked.Raise(boundScreen ? boundScreen->Get() : nullptr);
     }
     PlayArrival();
 }
@@ -58,10 +59,10 @@ void BarButton::OnClick() {
 void BarButton::OnScreenShow(Screen* shown) {
     const auto* switcher = Engine::FindOfType<ScreenSwitcher>();
     // Both also open under another screen's button, as a match does from the league; the way back returns to them.
-    const bool onlyFromBar = shown == switcher->homeScreen || shown == switcher->leagueScreen;
+    const bool onlyFromBar = switcher->homeScreen->Holds(shown) || switcher->leagueScreen->Holds(shown);
     if (!Selectable || (onlyFromBar && !pressed && !switcher->IsGoingBack()))
         return;
-    const bool wasSelected = std::exchange(_selected, shown == boundScreen);
+    const bool wasSelected = std::exchange(_selected, boundScreen && boundScreen->Holds(shown));
     emit selectedChanged();
     // A click moves the highlight itself, with its sound.
     if (_selected && !wasSelected && !pressed)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/shell/screens/Screen.h"
+#include "ui/shell/screens/ScreenSlot.h"
 
 namespace UI {
 
@@ -8,7 +8,7 @@ namespace UI {
 class BarButton : public Engine::Component {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(UI::Screen* boundScreen MEMBER boundScreen)
+    Q_PROPERTY(UI::ScreenSlot* boundScreen MEMBER boundScreen)
     /// Off, the button never changes its look.
     Q_PROPERTY(bool selectable MEMBER Selectable)
     Q_PROPERTY(bool selected MEMBER _selected NOTIFY selectedChanged)
@@ -20,7 +20,7 @@ public:
     /// True during a bar click, and until the first one of the process.
     static inline bool pressed = true;
 
-    Screen* boundScreen = nullptr;
+    ScreenSlot* boundScreen = nullptr;
     bool Selectable = true;
     QQuickItem* christmasHighlight = nullptr;
 

@@ -32,7 +32,7 @@ void ScreenSwitcher::Created() {
 
 void ScreenSwitcher::FollowTeamChanges() {
     Meta::JoinableTeam::TeamJoinStarted.Subscribe(this, &ScreenSwitcher::ShowLoadingScreen);
-    StateManager::OnTeamJoined.Subscribe(this, [this] { SwitchToDefaultPage(homeScreen); });
+    StateManager::OnTeamJoined.Subscribe(this, [this] { SwitchToDefaultPage(Home()); });
     StateManager::TeamJoinError.Subscribe(this, &ScreenSwitcher::HideLoadingScreen);
     StateManager::OnTeamLeave.Subscribe(this, &ScreenSwitcher::ShowLoadingScreen);
     StateManager::OnTeamLeaveFailed.Subscribe(this, &ScreenSwitcher::ShowActualScreenAgain);
@@ -50,7 +50,7 @@ void ScreenSwitcher::FollowRequests() {
     for (auto* request : {&DevScreenTrigger::OnDevScreenTrigger, &DeveloperConsole::OnDevScreenTrigger})
         request->Subscribe(this, &ScreenSwitcher::DevScreen);
     for (auto* request : {&Meta::PlayerProfileButton::Clicked, &Meta::ReferralsTab::Clicked})
-        request->Subscribe(this, [this] { SwitchToDefaultPage(ProfileScreen); });
+        request->Subscribe(this, [this] { SwitchToDefaultPage(ProfileScreen->Get()); });
 }
 
 void ScreenSwitcher::FollowBackStack() {
@@ -86,12 +86,13 @@ void ScreenSwitcher::SwitchToScreen(Screen* screen, SubScreen* subScreen, bool f
     // Set first: the screen is on display even when a listener of its show throws.
     actualScreen = screen;
     _textsRenderedSinceShow = false;
-    if (StateManager::Instance().SignedInPlayerHasTeam() || screen == shopScreen || screen == developerScreen) {
-        if (fromBarButton && screen == homeScreen && subScreen != homeScreen->DefaultSubScreen())
-            _backStack.Push({homeScreen, homeScreen->DefaultSubScreen()});
+    if (StateManager::Instance().SignedInPlayerHasTeam() || shopScreen->Holds(screen) ||
+        developerScreen->Holds(screen)) {
+        if (fromBarButton && screen == Home() && subScreen != Home()->DefaultSubScreen())
+            _backStack.Push({Home(), Home()->DefaultSubScreen()});
         screen->Show(subScreen);
     } else {
-        selectTeamScreen->Show();
+        selectTeamScreen->Get()->Show();
     }
     OnScreenShow.Raise(screen);
 }
@@ -104,9 +105,9 @@ void ScreenSwitcher::ShowActualScreenAgain() {
 void ScreenSwitcher::OnBarButtonClicked(Screen* screen) {
     if (!screen)
         return;
-    const bool returnsHome = screen == homeScreen && actualScreen != homeScreen;
-    SubScreen* page = returnsHome ? homeScreen->lastVisitedSubScreen : nullptr;
-    if (screen == ProfileScreen)
+    const bool returnsHome = screen == Home() && actualScreen != Home();
+    SubScreen* page = returnsHome ? Home()->lastVisitedSubScreen : nullptr;
+    if (ProfileScreen->Holds(screen))
         StateManager::Instance().CurrentViewedPlayer.clear();
     Engine::Log::Info("{0} + \t {1}", actualScreen ? actualScreen->Name() : QString(), screen->Name());
     SwitchToScreen(screen, page ? page : screen->DefaultSubScreen(), true);
@@ -125,13 +126,14 @@ void ScreenSwitcher::BackButtonClicked() {
 void ScreenSwitcher::BoundBackButtonClicked(SubScreen* subScreen) {
     if (!subScreen)
         return Engine::Log::Error("Can't go back to a null subScreen");
-    const auto owner = std::ranges::find_if(
-        _allScreens, [subScreen](const Screen* screen) { return screen->SubScreenContain(subScreen); });
+    const auto owner = std::ranges::find_if(_allScreens, [subScreen](const ScreenSlot* slot) {
+        return slot->MadeScreen() && slot->MadeScreen()->SubScreenContain(subScreen);
+    });
     if (owner == _allScreens.end()) {
         return Engine::Log::Error("No matching screen found when attempting to go back to {0} sub-screen",
                                   subScreen->Name());
     }
-    const ScreenBackStack::Item destination{*owner, subScreen};
+    const ScreenBackStack::Item destination{(*owner)->MadeScreen(), subScreen};
     if (const auto top = _backStack.PopUntilFirstValidItemOrEmpty(); top.IsValid() && top != destination)
         _backStack.Push(top);
     GoBackTo(destination);
@@ -144,13 +146,13 @@ void ScreenSwitcher::GoBackTo(const ScreenBackStack::Item& item) {
 
 void ScreenSwitcher::MatchButtonClicked(SubScreen* subScreen) {
     // While it is shown, the home screen answers the request itself.
-    if (!homeScreen->isShown)
-        SwitchToScreen(homeScreen, subScreen);
+    if (!Home()->isShown)
+        SwitchToScreen(Home(), subScreen);
 }
 
 void ScreenSwitcher::DevScreen() {
     if (StateManager::Instance().isDeveloperBuild)
-        SwitchToDefaultPage(developerScreen);
+        SwitchToDefaultPage(developerScreen->Get());
 }
 
 void ScreenSwitcher::ShowLoadingScreen() {
@@ -160,8 +162,10 @@ void ScreenSwitcher::ShowLoadingScreen() {
 }
 
 void ScreenSwitcher::HideAllScreens() {
-    for (Screen* screen : std::as_const(_allScreens))
-        screen->Hide();
+    for (const ScreenSlot* slot : std::as_const(_allScreens)) {
+        if (Screen* screen = slot->MadeScreen())
+            screen->Hide();
+    }
     realLoadingScreen->Hide();
 }
 

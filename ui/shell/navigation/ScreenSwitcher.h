@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/shell/navigation/ScreenBackStack.h"
+#include "ui/shell/screens/ScreenSlot.h"
 
 namespace UI {
 
@@ -10,28 +11,29 @@ class ScreenSwitcher : public Engine::Component {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(UI::LoadingScreenView* realLoadingScreen MEMBER realLoadingScreen)
-    Q_PROPERTY(UI::Screen* homeScreen MEMBER homeScreen NOTIFY screensChanged)
-    Q_PROPERTY(UI::Screen* shopScreen MEMBER shopScreen NOTIFY screensChanged)
-    Q_PROPERTY(UI::Screen* leagueScreen MEMBER leagueScreen NOTIFY screensChanged)
-    Q_PROPERTY(UI::Screen* referralsScreen MEMBER referralsScreen NOTIFY screensChanged)
-    Q_PROPERTY(UI::Screen* profileScreen MEMBER ProfileScreen NOTIFY screensChanged)
-    Q_PROPERTY(UI::Screen* teamScreen MEMBER teamScreen NOTIFY screensChanged)
-    Q_PROPERTY(UI::Screen* selectTeamScreen MEMBER selectTeamScreen NOTIFY screensChanged)
-    Q_PROPERTY(UI::Screen* developerScreen MEMBER developerScreen NOTIFY screensChanged)
+    Q_PROPERTY(UI::ScreenSlot* homeScreen MEMBER homeScreen NOTIFY screensChanged)
+    Q_PROPERTY(UI::ScreenSlot* shopScreen MEMBER shopScreen NOTIFY screensChanged)
+    Q_PROPERTY(UI::ScreenSlot* leagueScreen MEMBER leagueScreen NOTIFY screensChanged)
+    Q_PROPERTY(UI::ScreenSlot* referralsScreen MEMBER referralsScreen NOTIFY screensChanged)
+    Q_PROPERTY(UI::ScreenSlot* profileScreen MEMBER ProfileScreen NOTIFY screensChanged)
+    Q_PROPERTY(UI::ScreenSlot* teamScreen MEMBER teamScreen NOTIFY screensChanged)
+    Q_PROPERTY(UI::ScreenSlot* selectTeamScreen MEMBER selectTeamScreen NOTIFY screensChanged)
+    Q_PROPERTY(UI::ScreenSlot* developerScreen MEMBER developerScreen NOTIFY screensChanged)
 
 public:
     /// Ends every switch, with the screen that was asked for, even when the team selection is shown in its place.
     static inline Engine::Event<Screen*> OnScreenShow;
 
     LoadingScreenView* realLoadingScreen = nullptr;
-    Screen* homeScreen = nullptr;
-    Screen* shopScreen = nullptr;
-    Screen* leagueScreen = nullptr;
-    Screen* referralsScreen = nullptr;
-    Screen* ProfileScreen = nullptr;
-    Screen* teamScreen = nullptr;
-    Screen* selectTeamScreen = nullptr;
-    Screen* developerScreen = nullptr;
+    // The home screen is built with the scene; the others may be made later, and are made once they are needed.
+    ScreenSlot* homeScreen = nullptr;
+    ScreenSlot* shopScreen = nullptr;
+    ScreenSlot* leagueScreen = nullptr;
+    ScreenSlot* referralsScreen = nullptr;
+    ScreenSlot* ProfileScreen = nullptr;
+    ScreenSlot* teamScreen = nullptr;
+    ScreenSlot* selectTeamScreen = nullptr;
+    ScreenSlot* developerScreen = nullptr;
     /// The screen asked for last.
     Screen* actualScreen = nullptr;
 
@@ -47,7 +49,7 @@ signals:
 
 private:
     void Created() override;
-    void FirstFrame() override { SwitchToDefaultPage(homeScreen); }
+    void FirstFrame() override { SwitchToDefaultPage(homeScreen->Get()); }
     void EveryFrame() override;
     void Destroyed() override;
 
@@ -63,12 +65,13 @@ private:
     void MatchButtonClicked(SubScreen* subScreen);
     void DevScreen();
     void ShowLoadingScreen();
-    void HideLoadingScreen() { SwitchToScreen(homeScreen, homeScreen->lastVisitedSubScreen); }
+    void HideLoadingScreen() { SwitchToScreen(Home(), Home()->lastVisitedSubScreen); }
+    Screen* Home() const { return homeScreen->MadeScreen(); }
     void HideAllScreens();
     void MaybeRecordItemToBackStack(const ScreenBackStack::Item& shown);
     void ClearBackStack();
 
-    QList<Screen*> _allScreens;
+    QList<ScreenSlot*> _allScreens;
     ScreenBackStack _backStack;
     ScreenBackStack::Item _currentBackItem;
     Screen* _shownScreen = nullptr;

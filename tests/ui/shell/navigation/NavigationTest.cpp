@@ -333,3 +333,27 @@ TEST_P(NavigationLook, TheBarsKeepClearOfANotch) {
 IN_EVERY_EDITION(NavigationLook);
 
 } // namespace
+
+TEST_F(NavigationTest, TheHiddenScreensComeOneAFrameAfterTheFirstAndATapMakesItsScreenAtOnce) {
+    Launch();
+    WaitForScene("Game");
+    const auto* switcher = Engine::FindOfType<UI::ScreenSwitcher>();
+    const std::array later{switcher->shopScreen,     switcher->leagueScreen, switcher->referralsScreen,
+                           switcher->ProfileScreen,  switcher->teamScreen,   switcher->selectTeamScreen,
+                           switcher->developerScreen};
+    const auto made = [&] { return std::ranges::count_if(later, [](const auto* slot) { return slot->MadeScreen(); }); };
+    EXPECT_EQ(made(), 0);
+    Step();
+    EXPECT_EQ(made(), 0) << "made in the frame that shows the first page";
+
+    Tap("BottomBar/TeamButton");
+    ASSERT_TRUE(switcher->teamScreen->MadeScreen());
+    EXPECT_EQ(switcher->actualScreen, switcher->teamScreen->MadeScreen());
+    for (auto before = made(); before < std::ssize(later); before = made()) {
+        Step();
+        ASSERT_EQ(made(), before + 1);
+    }
+    Wait(0.5);
+    EXPECT_EQ(Page(), "TeamSubScreen");
+    EXPECT_EQ(SelectedBarButton(), "TeamButton");
+}

@@ -23,7 +23,7 @@ void CompetitionList::Created() {
 
 void CompetitionList::OnScreenShow(Screen* shown) {
     const Network::TeamPtr team = StateManager::Instance().GetPlayerTeam();
-    if (!team || shown != Engine::FindOfType<ScreenSwitcher>()->leagueScreen)
+    if (!team || !Engine::FindOfType<ScreenSwitcher>()->leagueScreen->Holds(shown))
         return;
     _leagueTab->Render(team->position());
     RenderCup(*_worldTab, team->currentworldcupgroupid(), &StateManager::GetNextWCMatch);
