@@ -136,6 +136,11 @@ void Picture::Foresee() {
     const std::optional<double> pixelsPerUnit = ForeseenPixelsPerUnit();
     if (!pixelsPerUnit)
         return;
+    // A picture that fits in its item and is too small to be painted ahead is not even read here: that is work for
+    // the threads that paint it, beside others, where the main thread would read one after the other.
+    const QSizeF mostPixels = size() * *pixelsPerUnit;
+    if (_aspect != Crop && mostPixels.width() * mostPixels.height() < double(PictureCache::kLeastForeseenArea))
+        return;
     const QSizeF natural = PictureCache::NaturalSize(_source);
     if (natural.isEmpty())
         return;

@@ -21,8 +21,6 @@ namespace {
 
 constexpr qsizetype kKeptOriginals = 400;
 constexpr qsizetype kKeptBytes = 32 * 1024 * 1024;
-/// Below this many pixels a drawing is painted sooner than a worker starts.
-constexpr qint64 kLeastForeseenArea = 300 * 300;
 /// A tall drawing is painted in bands of at least this many rows, each on a worker of its own.
 constexpr int kLeastBandRows = 256;
 constexpr int kMostBands = 4;

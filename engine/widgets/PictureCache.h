@@ -10,6 +10,8 @@ namespace Engine::PictureCache {
 
 /// The longest side, in pixels, of an image that goes to the screen.
 constexpr int kLargestSide = 4096;
+/// Below this many pixels a drawing is painted sooner than a worker starts.
+constexpr qint64 kLeastForeseenArea = 300 * 300;
 
 /// Empty, with one warning per address, for what cannot be read or lies on the network.
 QSizeF NaturalSize(const QUrl& source);

@@ -113,8 +113,6 @@ private:
     /// A smaller batch paints sooner than pool threads are woken, and each helper takes at least this many images.
     static constexpr std::size_t kImagesPerHelper = 6;
     static constexpr int kMostHelpers = 3;
-    /// Pool threads end after this long without work, so that they last through a run of screen switches.
-    static constexpr int kIdleMilliseconds = 10'000;
 
     struct Job {
         RasterItem* item;
@@ -133,11 +131,13 @@ private:
         });
     }
 
+    /// The pool's threads last as long as the window, however long it waits between bursts: each keeps the fonts that
+    /// it has loaded, which a new thread would load again, at every size, in the first frame that it paints.
     static QThreadPool& Helpers() {
         static QThreadPool& pool = []() -> QThreadPool& {
             auto& made = *new QThreadPool; // Outlives every window.
             made.setMaxThreadCount(kMostHelpers);
-            made.setExpiryTimeout(kIdleMilliseconds);
+            made.setExpiryTimeout(-1);
             return made;
         }();
         return pool;

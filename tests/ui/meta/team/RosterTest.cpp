@@ -60,6 +60,46 @@ TEST_F(RosterTest, OrdersThePlayersAndTellsHowLongEachHasBeenAway) {
     }
 }
 
+TEST_F(RosterTest, RowsBelowTheViewFollowAndAnotherShowUpdatesTheRowsInPlace) {
+    StartGame();
+    const auto scriptTeam = [this](int players, const std::string& firstName) {
+        Proto::Team::GetTeamResponse team = *State().GetPlayerTeam();
+        team.clear_players();
+        for (int player = 0; player < players; ++player) {
+            auto& added = *team.add_players();
+            added.set_userid(fmt::format("user-{0}", player));
+            added.set_username(player == 0 ? firstName : fmt::format("p{0:02}", player));
+            added.set_level(100 - player);
+        }
+        Server().Script("GetTeam", team);
+        State().UpdatePlayerTeamAsync();
+        Step(4);
+    };
+    const auto names = [](int players, const QString& firstName) {
+        QStringList expected{firstName};
+        for (int player = 1; player < players; ++player)
+            expected.append(QString("p%1").arg(player, 2, 10, QChar('0')));
+        return expected;
+    };
+    constexpr int kPlayers = 24;
+    scriptTeam(kPlayers, "first");
+
+    Tap("BottomBar/TeamButton");
+    const qsizetype madeAtOnce = Get("Roster/Content")->childItems().size();
+    EXPECT_GT(madeAtOnce, 3);
+    EXPECT_LT(madeAtOnce, kPlayers);
+    FastForward(2.5);
+    WaitGone("TeamPlayersInfoPopup");
+    EXPECT_EQ(Column(*this, "Roster/Name"), names(kPlayers, "first"));
+
+    const QList<QQuickItem*> rows = All("Roster/PlayerRow");
+    scriptTeam(kPlayers - 4, "renamed");
+    TapAndSettle(*this, "ChatTab");
+    TapAndSettle(*this, "TeamTab");
+    EXPECT_EQ(Column(*this, "Roster/Name"), names(kPlayers - 4, "renamed"));
+    EXPECT_EQ(All("Roster/PlayerRow"), rows.first(kPlayers - 4));
+}
+
 TEST_F(RosterTest, AFailedKickBringsTheRowBackAndAFailedLeaveTheScreen) {
     StartGame();
     OpenTeamScreen(*this);

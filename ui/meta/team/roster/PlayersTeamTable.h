@@ -5,7 +5,8 @@
 
 namespace UI::Meta {
 
-/// The own team's roster. Its rows are the children of its object.
+/// The own team's roster. Its rows are the children of its object. A render updates the rows that stand in place;
+/// of the rows that it adds, those in view stand at once and the rest follow a few a frame.
 class PlayersTeamTable : public Engine::Component {
     Q_OBJECT
     QML_ELEMENT
@@ -22,14 +23,26 @@ public:
     void Render();
     void Render(ViewType view);
 
+    /// Rows made in a frame once those in view stand.
+    static constexpr int ROWS_PER_FRAME = 3;
+
     /// Hands the captaincy over and, once the server has agreed, ends the promotion mode.
     void Promote(const QString& userId);
 
 private:
     void Created() override;
     void PromotionStateChange(bool open);
+    /// The rows that stand and are not about to go, in order.
+    QList<QQuickItem*> StandingRows() const;
+    void RenderRow(QQuickItem* item, const Proto::Team::TeamPlayer& player, int position, ViewType view);
+    PlayersTeamTableRow* MakeRow(const Proto::Team::TeamPlayer& player, int position, ViewType view);
+    int RowsInView() const;
+    Engine::Routine MakeRemainingRows(std::vector<Proto::Team::TeamPlayer> players, int from, ViewType view);
 
     QQmlComponent* _rowTemplate = nullptr;
+    Engine::RoutineHandle _remainingRows;
+    /// A row's height with the gap below it, once a row has been made; until then every row counts as in view.
+    double _rowPitch = 1;
 };
 
 } // namespace UI::Meta

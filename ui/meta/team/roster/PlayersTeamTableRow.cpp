@@ -62,7 +62,6 @@ void PlayersTeamTableRow::Render(ViewType view) {
     RenderActionButtons();
     RenderOnlineStatus();
     RenderStats();
-    RenderBackground();
     emit rendered();
 }
 
@@ -102,13 +101,6 @@ void PlayersTeamTableRow::RenderStats() {
     Find<Label>("OverallPower")->SetText(FormatPower(Numbers::ParseBig(player.overallpower()).value_or(0)));
     Find<Label>("SeasonTeamCoins")->SetText(FormatTeamCoins(player.seasonteamcoindonation()));
     Find<Label>("OverallTeamCoins")->SetText(FormatTeamCoins(player.overallteamcoindonation()));
-}
-
-void PlayersTeamTableRow::RenderBackground() {
-    const bool even = _rowData.Position % 2 == 0;
-    SetActive(Find("HighlightedBackground"), _rowData.IsMe);
-    SetActive(Find("Background"), !_rowData.IsMe && even);
-    SetActive(Find("AltBackground"), !_rowData.IsMe && !even);
 }
 
 void PlayersTeamTableRow::HandlePromotionClick() {

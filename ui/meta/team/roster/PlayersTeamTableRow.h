@@ -11,6 +11,9 @@ class PlayersTeamTableRow : public Engine::Component {
     QML_ELEMENT
     /// The promote button asks for the confirmation of a pick.
     Q_PROPERTY(bool confirming READ IsConfirming NOTIFY rendered)
+    /// The own row stands out; the others alternate.
+    Q_PROPERTY(bool highlighted READ IsHighlighted NOTIFY rendered)
+    Q_PROPERTY(bool alternate READ IsAlternate NOTIFY rendered)
 
 public:
     enum class ViewType { Player, Captain, CaptainPromotion, CaptainPromotionConfirm };
@@ -27,6 +30,8 @@ public:
     void SetData(Data data) { _rowData = std::move(data); }
     void Render(ViewType view);
     bool IsConfirming() const { return _viewType == ViewType::CaptainPromotionConfirm; }
+    bool IsHighlighted() const { return _rowData.IsMe; }
+    bool IsAlternate() const { return !_rowData.IsMe && _rowData.Position % 2 != 0; }
 
 signals:
     void rendered();
@@ -38,7 +43,6 @@ private:
     void RenderActionButtons();
     void RenderOnlineStatus();
     void RenderStats();
-    void RenderBackground();
     void HandlePromotionClick();
 
     /// The row picked last in the promotion mode.

@@ -18,12 +18,16 @@ bool ComparePlayers(const TeamPlayer& first, const TeamPlayer& second) {
     return ToQt(first.username()) < ToQt(second.username());
 }
 
-std::vector<TeamPlayer> BeginTable(const Proto::Team::GetTeamResponse& team, QQuickItem* content) {
-    Engine::Log::Info("Rendering table for team {0}", team.name());
-    Engine::DestroyChildren(content);
+std::vector<TeamPlayer> SortedPlayers(const Proto::Team::GetTeamResponse& team) {
     std::vector players(team.players().begin(), team.players().end());
     std::ranges::stable_sort(players, ComparePlayers);
     return players;
+}
+
+std::vector<TeamPlayer> BeginTable(const Proto::Team::GetTeamResponse& team, QQuickItem* content) {
+    Engine::Log::Info("Rendering table for team {0}", team.name());
+    Engine::DestroyChildren(content);
+    return SortedPlayers(team);
 }
 
 bool IsCaptain(const Proto::Team::GetTeamResponse& team, const std::string& userId) {

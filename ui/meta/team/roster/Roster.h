@@ -16,6 +16,9 @@ namespace UI::Meta::Roster {
 /// Higher levels first, and within a level by name in code-unit order.
 bool ComparePlayers(const Proto::Team::TeamPlayer& first, const Proto::Team::TeamPlayer& second);
 
+/// The players of `team` in the order of its rows.
+std::vector<Proto::Team::TeamPlayer> SortedPlayers(const Proto::Team::GetTeamResponse& team);
+
 /// Empties `content` for the rows of `team`, and gives the players in the order of those rows.
 std::vector<Proto::Team::TeamPlayer> BeginTable(const Proto::Team::GetTeamResponse& team, QQuickItem* content);
 

@@ -40,9 +40,11 @@ Item {
 
     PlayersTeamTableRow { id: row }
 
-    Ground { objectName: "Background" }
-    Ground { objectName: "AltBackground"; tone: Theme.popup }
-    Ground { objectName: "HighlightedBackground"; tone: Theme.ownPanel; rimColor: Theme.gold }
+    Ground {
+        objectName: "Background"
+        tone: row.highlighted ? Theme.ownPanel : row.alternate ? Theme.popup : Theme.panel
+        rimColor: row.highlighted ? Theme.gold : Theme.rim
+    }
 
     Headline { objectName: "Position"; x: Theme.panelLip; width: 60; height: root.faceHeight; fontSize: Theme.bodySize }
 
