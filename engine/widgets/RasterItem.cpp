@@ -60,28 +60,25 @@ std::shared_ptr<QSGTexture> TextureOf(const QImage& image, QQuickWindow* window)
 
 class RasterNode : public QSGOpacityNode {
 public:
-    explicit RasterNode(QQuickWindow* window) : _window(window), _quad(window->createImageNode()) {
+    explicit RasterNode(QQuickWindow* window) : _quad(window->createImageNode()) {
         _quad->setFiltering(QSGTexture::Linear);
         appendChildNode(_quad);
     }
 
-    void Show(const QImage& image, const QRectF& area, const QRectF& crop) {
+    /// `pixels` is the size of the image that `texture` was made from.
+    void Show(QSGTexture* texture, const QSize& pixels, const QRectF& area, const QRectF& crop) {
         const auto cropped = [&crop](const QRectF& whole) {
             return QRectF(whole.x() + crop.x() * whole.width(), whole.y() + crop.y() * whole.height(),
                           crop.width() * whole.width(), crop.height() * whole.height());
         };
-        if (auto texture = TextureOf(image, _window); texture != _texture) {
-            _quad->setTexture(texture.get());
-            _texture = std::move(texture);
-        }
+        if (_quad->texture() != texture)
+            _quad->setTexture(texture);
         _quad->setRect(cropped(area));
-        _quad->setSourceRect(cropped(image.rect()));
+        _quad->setSourceRect(cropped(QRectF(QPointF(), pixels)));
     }
 
 private:
-    QQuickWindow* _window;
     QSGImageNode* _quad;
-    std::shared_ptr<QSGTexture> _texture;
 };
 
 } // namespace
@@ -167,10 +164,8 @@ private:
         _due = std::move(waiting);
 
         Paint(jobs);
-        for (Job& job : jobs) {
-            job.item->_raster = std::move(job.raster);
-            job.item->update();
-        }
+        for (Job& job : jobs)
+            job.item->TakeRaster(std::move(job.raster));
     }
 
     void Paint(std::vector<Job>& jobs) const {
@@ -216,7 +211,7 @@ void RasterItem::SetColor(const QColor& color) {
     if (color == _color)
         return;
     if (color.rgb() != _color.rgb()) {
-        const bool recoloured = _recoloured || (!_stale && !_raster.image.isNull());
+        const bool recoloured = _recoloured || (!_stale && HasLook());
         Invalidate();
         _recoloured = recoloured;
     }
@@ -254,7 +249,7 @@ void RasterItem::PolishIfStale() {
     if (!_stale || !isVisible())
         return;
     polish();
-    if (_raster.image.isNull())
+    if (!HasLook())
         Foresee();
 }
 
@@ -277,15 +272,45 @@ void RasterItem::updatePolish() {
     window()->update();
 }
 
+void RasterItem::TakeRaster(Raster raster) {
+    _raster = std::move(raster);
+    _rasterTaken = true;
+    update();
+}
+
 QSGNode* RasterItem::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*) {
-    if (_raster.image.isNull() || _crop.isEmpty()) {
+    if (std::exchange(_rasterTaken, false)) {
+        // The texture holds what shows; the image, unless a cache or an equal item keeps it too, would only be a
+        // second copy.
+        _texture = _raster.image.isNull() ? nullptr : TextureOf(_raster.image, window());
+        _texturePixels = _raster.image.size();
+        _raster.image = QImage();
+    }
+    if (!_texture || _crop.isEmpty()) {
         delete oldNode;
         return nullptr;
     }
     auto* node = oldNode ? static_cast<RasterNode*>(oldNode) : new RasterNode(window());
     node->setOpacity(_color.alphaF());
-    node->Show(_raster.image, _raster.area, _crop);
+    node->Show(_texture.get(), _texturePixels, _raster.area, _crop);
     return node;
+}
+
+void RasterItem::releaseResources() {
+    QQuickItem::releaseResources();
+    // The item leaves its window, and is polished again once it is in one.
+    ReleaseTexture();
+}
+
+void RasterItem::invalidateSceneGraph() {
+    ReleaseTexture();
+    PolishIfStale();
+}
+
+void RasterItem::ReleaseTexture() {
+    // A texture belongs to one window's scene graph. The image is painted again, should the item show once more.
+    if (std::exchange(_texture, nullptr) && _raster.image.isNull())
+        _stale = true;
 }
 
 double RasterItem::PixelsPerUnit() const {

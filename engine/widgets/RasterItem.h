@@ -5,7 +5,10 @@
 #include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
 
+#include <memory>
 #include <optional>
+
+class QSGTexture;
 
 namespace Engine {
 
@@ -26,6 +29,10 @@ public:
 
 signals:
     void colorChanged();
+
+protected slots:
+    /// Called by the window, by this name, when its scene graph goes and the textures with it.
+    void invalidateSceneGraph();
 
 protected:
     explicit RasterItem(QQuickItem* parent);
@@ -58,6 +65,7 @@ protected:
 
     void itemChange(ItemChange change, const ItemChangeData& data) override;
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+    void releaseResources() override;
 
 private:
     friend class DueImages;
@@ -65,8 +73,16 @@ private:
     void updatePolish() override;
     QSGNode* updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*) override;
     void PolishIfStale();
+    /// Shows what `Paint` gave from the next frame on.
+    void TakeRaster(Raster raster);
+    bool HasLook() const { return !_raster.image.isNull() || _texture; }
+    void ReleaseTexture();
 
+    /// The image is let go once its texture is made, and painted again should the texture be lost.
     Raster _raster;
+    bool _rasterTaken = false;
+    std::shared_ptr<QSGTexture> _texture;
+    QSize _texturePixels;
     QRectF _crop{0, 0, 1, 1};
     QColor _color = Qt::white;
     bool _stale = true;

@@ -45,6 +45,23 @@ TEST_F(Pictures, FillStartsAtItsOriginAndTakesTheTint) {
     EXPECT_EQ(picture->FillAmount(), 0);
 }
 
+TEST_F(Pictures, APictureThatLeftItsWindowShowsAgainOnReturn) {
+    Show("Picture { objectName: 'Picture'; width: 200; height: 200; color: 'lime' }");
+    auto* picture = Get<Picture>("Picture");
+    picture->SetImage(Plain(Qt::white));
+    ASSERT_EQ(DrawnAt(picture, 0.5, 0.5), Qt::green);
+
+    // Its texture went with the window, and only that texture held what the picture looked like.
+    QQuickItem* home = picture->parentItem();
+    picture->setParentItem(nullptr);
+    Step();
+    picture->setParentItem(home);
+    EXPECT_EQ(DrawnAt(picture, 0.5, 0.5), Qt::green);
+    picture->SetFillAmount(0.5);
+    EXPECT_EQ(DrawnAt(picture, 0.25, 0.5), Qt::green);
+    EXPECT_EQ(DrawnAt(picture, 0.75, 0.5), Qt::black);
+}
+
 TEST_F(Pictures, LoadOnlyOnceSeenAndNeverFromTheNetwork) {
     Show(R"(Item { objectName: 'Screen'; opacity: 0
         Picture { width: 50; height: 50; source: 'http://127.0.0.1/logo.png' }
