@@ -56,7 +56,9 @@ struct StateManager::Internals {
     Engine::RoutineHandle rewardsCheck;
     /// A profile refresh has failed, and the next failure returns to the entry scene.
     bool recoveryModeALARM = false;
-    QDateTime serverProfileFetchCooldown;
+    /// The game time until which profile fetches wait after that failure. Game time, since the device's clock may
+    /// be set back, and a cooldown on it would then hold every fetch back for as long.
+    double serverProfileFetchCooldown = 0;
 
     // All that workers may touch besides the server link. The profile is patched in place, so they get only its ids.
     Guarded<std::optional<PlayerIds>> playerIds;
