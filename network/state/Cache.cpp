@@ -1,6 +1,6 @@
 #include "app/audio/AudioManager.h"
 #include "config/GameConfig.h"
-#include "engine/time/WallClock.h"
+#include "engine/time/GameClock.h"
 #include "network/RewardsManager.h"
 #include "network/RpcException.h"
 #include "network/Saturate.h"
@@ -23,7 +23,7 @@ using Engine::ToQt;
 using Proto::Profile::GetMyProfileResponse;
 using Proto::Team::GetTeamResponse;
 
-constexpr std::chrono::milliseconds kRecoveryCooldown{2500};
+constexpr double kRecoveryCooldownSeconds = 2.5;
 constexpr double kProfileCheckSeconds = 60;
 constexpr double kRewardsCheckSeconds = 15;
 constexpr double kCacheCheckSeconds = 1;
@@ -200,7 +200,7 @@ Engine::Task<> StateManager::UpdatePlayerProfile(ProfilePtr profile) {
 }
 
 bool StateManager::IsCoolingDown() const {
-    return _internals->recoveryModeALARM && Engine::WallClock::Now() < _internals->serverProfileFetchCooldown;
+    return _internals->recoveryModeALARM && Engine::GameClock::Time() < _internals->serverProfileFetchCooldown;
 }
 
 void StateManager::RecoverFromFailedRefresh(const std::exception& failure) {
@@ -211,7 +211,7 @@ void StateManager::RecoverFromFailedRefresh(const std::exception& failure) {
     }
     Log::Error("This should be very rare - verify user failed: Starting recovery mode! Exception: {0}", failure.what());
     _internals->recoveryModeALARM = true;
-    _internals->serverProfileFetchCooldown = Engine::WallClock::Now().addMSecs(kRecoveryCooldown.count());
+    _internals->serverProfileFetchCooldown = Engine::GameClock::Time() + kRecoveryCooldownSeconds;
 }
 
 void StateManager::ForceUpdatePlayerProfileBlocking() {

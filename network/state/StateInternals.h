@@ -56,7 +56,9 @@ struct StateManager::Internals {
     Engine::RoutineHandle rewardsCheck;
     /// A profile refresh has failed, and the next failure returns to the entry scene.
     bool recoveryModeALARM = false;
-    QDateTime serverProfileFetchCooldown;
+    /// The game time until which profile fetches wait after that failure. Game time, since the device's clock may
+    /// be set back, and a cooldown on it would then hold every fetch back for as long.
+    double serverProfileFetchCooldown = 0;
     /// Profile fetches are numbered as they are asked for; a reply older than the profile that stands is dropped.
     quint64 profileFetches = 0;
     quint64 newestProfileFetch = 0;

@@ -48,11 +48,26 @@ TEST_F(SceneFlowTest, RecoversFromOneFailedRefreshAndReloadsAfterTwo) {
     EXPECT_EQ(Server().RequestCount("GetMyProfile"), 1);
     EXPECT_NE(State().CachedUserProfile(), nullptr);
 
-    Wait(2.5);
+    // Past the cool-down of 2.5 s, which a sum of frames may miss by a hair.
+    Wait(3);
     State().FetchUserAsync();
     WaitForScene("Entry", 1);
     EXPECT_EQ(State().CachedUserProfile(), nullptr);
     WaitForScene("Game", 1);
+}
+
+// The device's clock may be set back during the cool-down; it must not hold the refreshes back for as long.
+TEST_F(SceneFlowTest, EndsTheCoolDownInGameTimeWhateverTheClockDoes) {
+    log.Expect("Starting recovery mode!");
+    StartGame();
+    Server().ClearCalls();
+    Server().Fail("GetMyProfile", Code::Internal, "Down");
+    RefreshProfile();
+
+    SkipWallTime(-3600);
+    Wait(3);
+    RefreshProfile();
+    EXPECT_EQ(Server().RequestCount("GetMyProfile"), 2);
 }
 
 TEST_F(SceneFlowTest, StoresASavedProfileDuringTheCoolDown) {

@@ -37,7 +37,11 @@ TEST_P(MonkeyTest, BreaksNothingAndCanAlwaysGetBackToSpinning) {
             game.Restart();
         if (!GetBackToSpinning(game)) {
             game.Screenshot(QString("stuck-%1").arg(seed));
-            FAIL() << "The player is stuck after round " << round;
+            const std::string serverTeam = game.Server().WithWorld(
+                [](const Standin::World& world) { return world.me.team ? world.me.team->id : std::string("none"); });
+            FAIL() << "The player is stuck after round " << round << ", in team "
+                   << GameTest::State().GetUserProfile()->currentteamid() << " by the client's profile and "
+                   << serverTeam << " on the server";
         }
     }
     fmt::print("Reached: {0}\n", fmt::join(monkey.Places(), " "));
