@@ -78,6 +78,8 @@ void InningList::RenderInnings() {
     } catch (const Error::DoubledInningsException&) {
         // They are all listed regardless.
     }
+    // A push onto a list that stands whole changes a row or two, and is made at once as before.
+    const bool pushed = _pending.empty() && _listedMatch == match->matchid();
     _unplaced = DiscardChangedRows(*match);
     auto* list = Engine::FindInParents<Engine::ScrollView>(Item());
     if (std::exchange(_listedMatch, match->matchid()) != match->matchid())
@@ -89,13 +91,16 @@ void InningList::RenderInnings() {
     _openFloor = !floors.empty() && LiesAhead(floors.back()->end()) && LiesAhead(floors.front()->start())
                      ? floors.back()
                      : nullptr;
-    if (!Engine::IsActive(Item())) {
-        // An inactive list runs no routine: it is made whole.
+    // An inactive list runs no routine: it is made whole.
+    if (pushed || !Engine::IsActive(Item())) {
         while (!_pending.empty())
             MakeNext();
         FinishRows();
         return;
     }
+    // The rows kept wait out of the column for their place, so that those that stand are always the list's top.
+    for (const MatchInningTab* row : _unplaced)
+        Engine::SetActive(row->Item(), false);
     // Down to the bottom of the view, wherever the list stands scrolled.
     const double view = list->Offset().y() + (list->Viewport() ? list->Viewport()->height() : 0);
     RestartRoutine(_making, MakeRows(view));
@@ -218,9 +223,6 @@ QList<MatchInningTab*> InningList::DiscardChangedRows(const Proto::Match::Subscr
     for (QQuickItem* object : objects) {
         auto* row = Engine::GetComponent<MatchInningTab>(object);
         if (row && row->IsCurrentIn(match)) {
-            // Out of the column until it is back in its place, so that the rows that stand are always the top of the
-            // list.
-            Engine::SetActive(object, false);
             unchanged.append(row);
             continue;
         }

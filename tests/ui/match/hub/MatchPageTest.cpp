@@ -87,8 +87,9 @@ protected:
 
     int Inset() const { return Engine::FindOfType<UI::Match::InningList>()->TopInset(); }
 
-private:
     SubscriptionMatchState _base;
+
+private:
     int _pushes = 0;
 };
 
@@ -126,32 +127,43 @@ TEST_F(MatchPage, TheRowsInViewStandAtOnceAndTheRestFollowInOrderThroughScrollsA
         EXPECT_EQ(listed, whole);
     };
 
-    Push(Match(LIVE, 690, 12), 0);
+    // The match page shows another match than before, as when it opens.
+    SubscriptionMatchState match = Match(LIVE, 690, 12);
+    match.set_matchid("match-elsewhere");
+    list->SetOffset({0, 600});
+    Push(match, 0);
+    EXPECT_EQ(list->Offset().y(), 0);
     EXPECT_TRUE(viewFilled());
-    madeInTurn("first show");
+    madeInTurn("another match");
 
     // A scroll while the rows are being made stays where the player left it.
-    SubscriptionMatchState pushed = Match(LIVE, 690, 12);
-    pushed.mutable_floors(11)->set_homepower(777);
-    Push(pushed, 0);
+    match.set_matchid(_base.matchid());
+    Push(match, 0);
     list->SetOffset({0, 600});
     const double scrolled = list->Offset().y();
     EXPECT_GT(scrolled, 0);
     madeInTurn("scrolled");
     EXPECT_EQ(list->Offset().y(), scrolled);
 
-    // Pushes while the rows are being made replace them all, even those not yet made, and keep the view filled.
-    list->SetOffset({0, 600});
-    for (auto& floor : *pushed.mutable_floors())
+    // A push onto whole rows is made at once; pushes while the rows are being made replace them all, even those
+    // not yet made, and keep the view filled.
+    for (auto& floor : *match.mutable_floors())
         floor.set_awaypower(150);
-    Push(pushed, 1);
-    for (auto& floor : *pushed.mutable_floors())
+    Push(match, 0);
+    EXPECT_EQ(Listed(), whole);
+    match.set_matchid("match-elsewhere");
+    Push(match, 1);
+    for (auto& floor : *match.mutable_floors())
         floor.set_awaypower(200);
-    Push(pushed, 0);
-    EXPECT_EQ(list->Offset().y(), 600);
+    match.mutable_floors(11)->set_homepower(777);
+    list->SetOffset({0, 600});
+    const double pushedAt = list->Offset().y();
+    EXPECT_GT(pushedAt, 0);
+    Push(match, 0);
+    EXPECT_EQ(list->Offset().y(), pushedAt);
     EXPECT_TRUE(viewFilled());
-    madeInTurn("pushed twice");
-    EXPECT_EQ(list->Offset().y(), 600);
+    madeInTurn("pushed while made");
+    EXPECT_EQ(list->Offset().y(), pushedAt);
     const QList<QQuickItem*> rows = All("FloorRow");
     EXPECT_EQ(rows.size(), 12);
     for (QQuickItem* row : rows)
