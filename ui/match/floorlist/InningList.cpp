@@ -78,7 +78,8 @@ void InningList::RenderInnings() {
     } catch (const Error::DoubledInningsException&) {
         // They are all listed regardless.
     }
-    // A push onto a list that stands whole changes a row or two, and is made at once as before.
+    // A push onto a list that stands whole changes a row or two, and is made at once, so that no row below the view
+    // goes missing for a frame.
     const bool pushed = _pending.empty() && _listedMatch == match->matchid();
     _unplaced = DiscardChangedRows(*match);
     auto* list = Engine::FindInParents<Engine::ScrollView>(Item());
