@@ -168,6 +168,14 @@ TEST_F(MatchPage, TheRowsInViewStandAtOnceAndTheRestFollowInOrderThroughScrollsA
     EXPECT_EQ(rows.size(), 12);
     for (QQuickItem* row : rows)
         EXPECT_EQ(Get<UI::Match::MatchInningTab>(row)->floor->awaypower(), 200);
+
+    // A list put away while its rows are being made makes the rest once it is shown again.
+    match.set_matchid(_base.matchid());
+    Push(match, 0);
+    Engine::SetActive(list, false);
+    Step(10);
+    Engine::SetActive(list, true);
+    madeInTurn("put away");
 }
 
 TEST_F(MatchPage, TheScreenIsCoveredUntilTheFirstMatchHasArrived) {
