@@ -6,6 +6,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ScrollView.h"
 #include "proto/MessageEquality.h"
+#include "ui/kit/lists/RowsInTurn.h"
 #include "ui/localization/LocalizationManager.h"
 #include "ui/localization/format/Times.h"
 #include "ui/match/board/ScoreBoard.h"
@@ -55,12 +56,19 @@ void InningList::Created() {
     StateManager::OnMatchLoaded.Subscribe(this, &InningList::RenderInnings);
 }
 
+void InningList::Enabled() {
+    // A list put away while its rows were being made makes the rest once it is shown again.
+    if (!_pending.empty() && !_making.IsRunning())
+        RestartRoutine(_making, MakeRows(0));
+}
+
 void InningList::RenderInnings() {
     // Replacing the row under a finger would swallow the tap.
     if (IsRowPressed()) {
         RestartRoutine(_postponedRender, RenderAfterPress());
         return;
     }
+    _making.Stop();
 
     const Network::MatchStatePtr match = StateManager::Instance().GetCurrentSubscriptionMatchState();
     const auto floors = SortedFloors(match);
@@ -70,48 +78,115 @@ void InningList::RenderInnings() {
     } catch (const Error::DoubledInningsException&) {
         // They are all listed regardless.
     }
-    QList<MatchInningTab*> unchanged = DiscardChangedRows(*match);
+    // A push onto a list that stands whole changes a row or two, and is made at once, so that no row below the view
+    // goes missing for a frame.
+    const bool pushed = _pending.empty() && _listedMatch == match->matchid();
+    _unplaced = DiscardChangedRows(*match);
+    auto* list = Engine::FindInParents<Engine::ScrollView>(Item());
     if (std::exchange(_listedMatch, match->matchid()) != match->matchid())
-        Engine::FindInParents<Engine::ScrollView>(Item())->ScrollToTop();
+        list->ScrollToTop();
 
-    const bool finished = match->status() == Proto::Match::FINISHED;
+    RenderBeside(floors, *match);
+    _pending = Entries(floors);
+    _pendingMatch = match;
+    _openFloor = !floors.empty() && LiesAhead(floors.back()->end()) && LiesAhead(floors.front()->start())
+                     ? floors.back()
+                     : nullptr;
+    // An inactive list runs no routine: it is made whole.
+    if (pushed || !Engine::IsActive(Item())) {
+        while (!_pending.empty())
+            MakeNext();
+        FinishRows();
+        return;
+    }
+    // The rows kept wait out of the column for their place, so that those that stand are always the list's top.
+    for (const MatchInningTab* row : _unplaced)
+        Engine::SetActive(row->Item(), false);
+    // Down to the bottom of the view, wherever the list stands scrolled.
+    const double view = list->Offset().y() + (list->Viewport() ? list->Viewport()->height() : 0);
+    RestartRoutine(_making, MakeRows(view));
+}
+
+void InningList::RenderBeside(const std::vector<Network::FloorStatePtr>& floors,
+                              const Proto::Match::SubscriptionMatchState& match) {
+    const bool finished = match.status() == Proto::Match::FINISHED;
     const bool overtime = floors.size() > kRegularFloors;
     bool firstFloorListed = false;
     bool lastFloorListed = false;
-    int count = 0;
+    // In the order of the floors, as their rows would settle it one after another.
     for (const auto& floor : floors) {
-        MatchInningTab* row = AddRow(floor, match, unchanged);
-        ++count;
-        if (count <= kRegularFloors && _separateEvery != 0 && count % _separateEvery == 0)
-            CreatePeriodSeparator(count / kFloorsPerPeriod);
-        if (!row)
+        const auto times = FloorTimes::Of(*floor);
+        if (!times)
             continue;
-
+        // A row that announces its floor's result holds the final score back; it does so again once it stands.
+        if (times->IsBeingAnnounced())
+            _iit->FinalScoreAllowed = false;
         if (floor->floor() == 0) {
-            RenderLiveBonus(*match, row->Times().start);
+            RenderLiveBonus(match, times->start);
             firstFloorListed = true;
         }
-        row->Render();
         if (floor->floor() >= kRegularFloors - 1) {
             CheckBestPlayersRender(finished && _iit->FinalScoreAllowed);
             lastFloorListed = true;
         }
-        if (floor == floors.back() && LiesAhead(floor->end()) && LiesAhead(floors.front()->start()))
-            row->SetInningUIActive(true);
         if (overtime && !finished)
             _iit->FinalScoreAllowed = true;
     }
-    // Left over when a floor that was doubled no longer is.
-    for (const MatchInningTab* row : unchanged)
-        Engine::Destroy(row->Item());
-    if (overtime)
-        CreatePeriodSeparator(Term("misc.ot"));
-
     // Without those floors, the bonus and the best players of the match viewed before would stay up.
     if (!firstFloorListed)
         _liveBonus->Render(LiveBonusTab::TabState::Disabled);
     if (!lastFloorListed)
         CheckBestPlayersRender(false);
+}
+
+std::deque<InningList::Entry> InningList::Entries(const std::vector<Network::FloorStatePtr>& floors) const {
+    std::deque<Entry> entries;
+    // Each period's separator stands above its last floor.
+    for (int count = static_cast<int>(floors.size()); count > 0; --count) {
+        if (_periodSeparatorPrefab && count <= kRegularFloors && _separateEvery != 0 && count % _separateEvery == 0)
+            entries.emplace_back(PeriodTitle(count / kFloorsPerPeriod));
+        entries.emplace_back(floors[count - 1]);
+    }
+    if (_periodSeparatorPrefab && floors.size() > kRegularFloors)
+        entries.emplace_front(Term("misc.ot"));
+    return entries;
+}
+
+Engine::Routine InningList::MakeRows(double view) {
+    const RowsInTurn plan{.count = static_cast<int>(_pending.size()),
+                          .view = view,
+                          .spacing = Item()->property("spacing").toDouble(),
+                          .perFrame = kRowsPerFrame};
+    co_await MakeRowsInTurn(
+        plan, [this](int) { return MakeNext(); }, [this] { return !_pending.empty(); });
+    FinishRows();
+}
+
+double InningList::MakeNext() {
+    const Entry entry = std::move(_pending.front());
+    _pending.pop_front();
+    if (const auto* title = std::get_if<QString>(&entry)) {
+        CreatePeriodSeparator(*title);
+        return _floorObjects.back()->height();
+    }
+    const auto& floor = std::get<Network::FloorStatePtr>(entry);
+    MatchInningTab* row = AddRow(floor, _pendingMatch, _unplaced);
+    if (!row)
+        return 0;
+    row->Render();
+    if (floor == _openFloor)
+        row->SetInningUIActive(true);
+    if (_pendingMatch->floors_size() > kRegularFloors && _pendingMatch->status() != Proto::Match::FINISHED)
+        _iit->FinalScoreAllowed = true;
+    return row->Item()->height();
+}
+
+void InningList::FinishRows() {
+    // Left over when a floor that was doubled no longer is.
+    for (const MatchInningTab* row : std::exchange(_unplaced, {}))
+        Engine::Destroy(row->Item());
+    _pendingMatch = nullptr;
+    _openFloor = nullptr;
 }
 
 void InningList::CheckBestPlayersRender(bool disabled) {
@@ -143,7 +218,10 @@ Engine::Routine InningList::RenderAfterPress() {
 
 QList<MatchInningTab*> InningList::DiscardChangedRows(const Proto::Match::SubscriptionMatchState& match) {
     QList<MatchInningTab*> unchanged;
-    for (QQuickItem* object : std::exchange(_floorObjects, {})) {
+    QList<QQuickItem*> objects = std::exchange(_floorObjects, {});
+    for (const MatchInningTab* row : std::exchange(_unplaced, {}))
+        objects.append(row->Item());
+    for (QQuickItem* object : objects) {
         auto* row = Engine::GetComponent<MatchInningTab>(object);
         if (row && row->IsCurrentIn(match)) {
             unchanged.append(row);
@@ -167,7 +245,8 @@ MatchInningTab* InningList::AddRow(const Network::FloorStatePtr& floor, const Ne
     const auto same = std::ranges::find_if(unchanged, [&](auto* row) { return Proto::Equals(*row->floor, *floor); });
     MatchInningTab* row = same != unchanged.end() ? unchanged.takeAt(same - unchanged.begin())
                                                   : Engine::Instantiate<MatchInningTab>(inningPrefab, Item());
-    PutOnTop(row->Item());
+    Engine::SetActive(row->Item(), true);
+    PutBelowListed(row->Item());
     row->InitFloor(floor, match);
     row->match = match;
     row->Find<InningTimer>("Timer")->match = match;
@@ -187,23 +266,19 @@ void InningList::RenderLiveBonus(const Proto::Match::SubscriptionMatchState& mat
         _liveBonus->Render(Disabled);
 }
 
-void InningList::CreatePeriodSeparator(int period) {
-    if (!_periodSeparatorPrefab)
-        return;
+QString InningList::PeriodTitle(int period) const {
     const QString ordinal = QString::number(period) + LocalizationManager::Instance().getPositionSuffix(period);
-    CreatePeriodSeparator(Term(_separateTitleId, ordinal));
+    return Term(_separateTitleId, ordinal);
 }
 
 void InningList::CreatePeriodSeparator(const QString& text) {
-    if (!_periodSeparatorPrefab)
-        return;
     QQuickItem* separator = Engine::Instantiate(_periodSeparatorPrefab, Item());
-    PutOnTop(separator);
+    PutBelowListed(separator);
     Engine::Find<Engine::Label>(separator, "Period")->SetText(text);
 }
 
-void InningList::PutOnTop(QQuickItem* object) {
-    Engine::SetSiblingIndex(object, 0);
+void InningList::PutBelowListed(QQuickItem* object) {
+    Engine::SetSiblingIndex(object, _floorObjects.size());
     _floorObjects.append(object);
 }
 

@@ -4,6 +4,9 @@
 #include "network/StateManager.h"
 #include "ui/shell/screens/SubScreen.h"
 
+#include <deque>
+#include <variant>
+
 namespace UI::Match {
 
 class InningInfoTab;
@@ -11,7 +14,8 @@ class LiveBonusTab;
 class MatchInningTab;
 class ScoreBoard;
 
-/// Fills its column with a row for each floor of the viewed match, the last floor on top.
+/// Fills its column with a row for each floor of the viewed match, the last floor on top. The rows in view stand in
+/// the frame the match arrives; those below follow a few a frame.
 class InningList : public Engine::Component {
     Q_OBJECT
     QML_ELEMENT
@@ -29,6 +33,8 @@ public:
     /// Any further floor is overtime.
     static constexpr int kRegularFloors = 9;
     static constexpr int kFloorsPerPeriod = 3;
+    /// Rows made in a frame once those in view stand.
+    static constexpr int kRowsPerFrame = 2;
 
     QQmlComponent* inningPrefab = nullptr;
     SubScreen* inningSubscreen = nullptr;
@@ -45,7 +51,11 @@ public:
     void SetTopInset(int inset);
 
 private:
+    /// What stands in the column, from the top: a floor's row or a separator's title.
+    using Entry = std::variant<Network::FloorStatePtr, QString>;
+
     void Created() override;
+    void Enabled() override;
 
     bool IsRowPressed() const;
     Engine::Routine RenderAfterPress();
@@ -54,15 +64,32 @@ private:
     /// Takes the floor's row out of `unchanged`, or makes it. Null for a floor whose times do not parse.
     MatchInningTab* AddRow(const Network::FloorStatePtr& floor, const Network::MatchStatePtr& match,
                            QList<MatchInningTab*>& unchanged);
+    /// The live bonus, the best players and whether the board may show the final score, which depend on the
+    /// floors alone and so are settled before the rows stand.
+    void RenderBeside(const std::vector<Network::FloorStatePtr>& floors,
+                      const Proto::Match::SubscriptionMatchState& match);
     void RenderLiveBonus(const Proto::Match::SubscriptionMatchState& match, const QDateTime& start);
-    void CreatePeriodSeparator(int period);
+    std::deque<Entry> Entries(const std::vector<Network::FloorStatePtr>& floors) const;
+    QString PeriodTitle(int period) const;
+    /// `view`: how far down from the column's top the rows are made at once.
+    Engine::Routine MakeRows(double view);
+    /// Makes the next entry below those that stand, and gives its height (0 for a floor that is left out).
+    double MakeNext();
+    void FinishRows();
     void CreatePeriodSeparator(const QString& text);
-    void PutOnTop(QQuickItem* object);
+    void PutBelowListed(QQuickItem* object);
 
     QQmlComponent* _periodSeparatorPrefab = nullptr;
     int _separateEvery = kFloorsPerPeriod;
     QString _separateTitleId;
     QList<QQuickItem*> _floorObjects;
+    /// What is yet to be made, and the rows kept from the last listing that are not yet in their place.
+    std::deque<Entry> _pending;
+    QList<MatchInningTab*> _unplaced;
+    Network::MatchStatePtr _pendingMatch;
+    /// The newest floor, when its row opens.
+    Network::FloorStatePtr _openFloor;
+    Engine::RoutineHandle _making;
     std::string _listedMatch;
     Engine::RoutineHandle _postponedRender;
     InningInfoTab* _iit = nullptr;

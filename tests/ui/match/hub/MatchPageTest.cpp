@@ -2,6 +2,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Picture.h"
+#include "engine/widgets/ScrollView.h"
 #include "tests/support/MatchSteps.h"
 #include "ui/localization/format/Times.h"
 #include "ui/match/floorlist/InningList.h"
@@ -55,7 +56,8 @@ protected:
         return match;
     }
 
-    void Push(SubscriptionMatchState match) {
+    /// Steps `frames` once the state has arrived; by default the rows below the view have followed by then.
+    void Push(SubscriptionMatchState match, int frames = 10) {
         const std::string stamp = std::to_string(++_pushes);
         match.set_timestamp(stamp);
         State().CurrentViewedMatch = Engine::ToQt(match.matchid());
@@ -66,14 +68,15 @@ protected:
         Server().Push(Standin::kMatchStream, match);
         // The times in the match are reckoned from the clock when it was made up, which must not move meanwhile.
         AwaitArrival([&] { return State().CurrentMatchState->timestamp() == stamp; });
-        Step(2);
+        Step(frames);
     }
 
     /// The titles of the rows and separators, from the top.
     QStringList Listed() const {
         QStringList titles;
         for (QQuickItem* child : Get("InningsScrollView/Content")->childItems())
-            titles.append(Text(child->objectName() == "FloorRow" ? Engine::Find(child, "Text") : child));
+            if (Engine::IsActive(child))
+                titles.append(Text(child->objectName() == "FloorRow" ? Engine::Find(child, "Text") : child));
         return titles;
     }
 
@@ -84,8 +87,9 @@ protected:
 
     int Inset() const { return Engine::FindOfType<UI::Match::InningList>()->TopInset(); }
 
-private:
     SubscriptionMatchState _base;
+
+private:
     int _pushes = 0;
 };
 
@@ -98,6 +102,80 @@ TEST_F(MatchPage, FloorsAreListedNewestFirstUnderTheirPeriods) {
                 ElementsAre("Overtime", "Shift 10", "3rd period", "Shift 9", "Shift 8", "Shift 7", "2nd period",
                             "Shift 6", "Shift 5", "Shift 4", "1st period", "Shift 3", "Shift 2", "Shift 1"));
     EXPECT_EQ(Text("Minutes"), "OT");
+}
+
+TEST_F(MatchPage, TheRowsInViewStandAtOnceAndTheRestFollowInOrderThroughScrollsAndPushes) {
+    Open(GameType::Drovaline);
+    const QStringList whole{"Overtime",   "Shift 12", "Shift 11",   "Shift 10", "3rd period", "Shift 9",
+                            "Shift 8",    "Shift 7",  "2nd period", "Shift 6",  "Shift 5",    "Shift 4",
+                            "1st period", "Shift 3",  "Shift 2",    "Shift 1"};
+    auto* list = Get<Engine::ScrollView>("InningsScrollView");
+    const double view = list->Viewport()->height();
+    const auto viewFilled = [&] {
+        return Get("InningsScrollView/Content")->childrenRect().bottom() >= list->Offset().y() + view;
+    };
+    // Frame by frame until the list is whole: each frame shows the top of the whole list.
+    const auto madeInTurn = [&](const char* when) {
+        SCOPED_TRACE(when);
+        QStringList listed = Listed();
+        EXPECT_LT(listed.size(), whole.size()) << "all rows in one frame";
+        for (int frame = 0; frame < 20 && listed != whole; ++frame) {
+            EXPECT_EQ(listed, whole.mid(0, listed.size()));
+            Step();
+            listed = Listed();
+        }
+        EXPECT_EQ(listed, whole);
+    };
+
+    // The match page shows another match than before, as when it opens.
+    SubscriptionMatchState match = Match(LIVE, 690, 12);
+    match.set_matchid("match-elsewhere");
+    list->SetOffset({0, 600});
+    Push(match, 0);
+    EXPECT_EQ(list->Offset().y(), 0);
+    EXPECT_TRUE(viewFilled());
+    madeInTurn("another match");
+
+    // A scroll while the rows are being made stays where the player left it.
+    match.set_matchid(_base.matchid());
+    Push(match, 0);
+    list->SetOffset({0, 600});
+    const double scrolled = list->Offset().y();
+    EXPECT_GT(scrolled, 0);
+    madeInTurn("scrolled");
+    EXPECT_EQ(list->Offset().y(), scrolled);
+
+    // A push onto whole rows is made at once; pushes while the rows are being made replace them all, even those
+    // not yet made, and keep the view filled.
+    for (auto& floor : *match.mutable_floors())
+        floor.set_awaypower(150);
+    Push(match, 0);
+    EXPECT_EQ(Listed(), whole);
+    match.set_matchid("match-elsewhere");
+    Push(match, 1);
+    for (auto& floor : *match.mutable_floors())
+        floor.set_awaypower(200);
+    match.mutable_floors(11)->set_homepower(777);
+    list->SetOffset({0, 600});
+    const double pushedAt = list->Offset().y();
+    EXPECT_GT(pushedAt, 0);
+    Push(match, 0);
+    EXPECT_EQ(list->Offset().y(), pushedAt);
+    EXPECT_TRUE(viewFilled());
+    madeInTurn("pushed while made");
+    EXPECT_EQ(list->Offset().y(), pushedAt);
+    const QList<QQuickItem*> rows = All("FloorRow");
+    EXPECT_EQ(rows.size(), 12);
+    for (QQuickItem* row : rows)
+        EXPECT_EQ(Get<UI::Match::MatchInningTab>(row)->floor->awaypower(), 200);
+
+    // A list put away while its rows are being made makes the rest once it is shown again.
+    match.set_matchid(_base.matchid());
+    Push(match, 0);
+    Engine::SetActive(list, false);
+    Step(10);
+    Engine::SetActive(list, true);
+    madeInTurn("put away");
 }
 
 TEST_F(MatchPage, TheScreenIsCoveredUntilTheFirstMatchHasArrived) {
