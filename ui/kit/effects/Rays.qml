@@ -3,7 +3,7 @@ import Pitchhaven.Engine
 import Pitchhaven.Kit
 
 // Rays of light that turn slowly behind a prize.
-Image {
+Picture {
     id: root
 
     property int turnDuration: 24000
