@@ -363,6 +363,8 @@ private:
     void FetchChatMessages();
 
     void SetUserProfile(ProfilePtr profile);
+    /// Sets a profile that came with another reply than a fetch's.
+    void SetUserProfileFromReply(ProfilePtr profile);
     void SetUserTeam(TeamPtr team);
     Engine::Task<> UpdatePlayerProfile(ProfilePtr profile);
     void UpdatePlayerProfileAsync(ProfilePtr profile, Action onComplete);

@@ -125,6 +125,12 @@ void StateManager::SetUserProfile(ProfilePtr profile) {
     _internals->playerIds.Set(std::move(ids));
 }
 
+void StateManager::SetUserProfileFromReply(ProfilePtr profile) {
+    // A fetch asked before this reply came may still answer with the profile as it was: its reply is dropped.
+    _internals->newestProfileFetch = _internals->profileFetches + 1;
+    SetUserProfile(std::move(profile));
+}
+
 void StateManager::SetUserTeam(TeamPtr team) {
     _userTeam = std::move(team);
     _internals->team.Set(_userTeam);
@@ -172,7 +178,8 @@ void StateManager::UpdatePlayerProfileAsync(ProfilePtr profile, Action onComplet
 }
 
 Engine::Task<> StateManager::UpdatePlayerProfile(ProfilePtr profile) {
-    if (!profile) {
+    const bool given = profile != nullptr;
+    if (!given) {
         if (IsCoolingDown())
             co_return;
         const quint64 fetch = ++_internals->profileFetches;
@@ -182,7 +189,9 @@ Engine::Task<> StateManager::UpdatePlayerProfile(ProfilePtr profile) {
             GetMyProfileResponse reply = co_await fetching;
             profile = std::make_shared<GetMyProfileResponse>(std::move(reply));
         } catch (const std::exception& failure) {
-            RecoverFromFailedRefresh(failure);
+            // A fetch that a newer profile has overtaken fails no refresh.
+            if (fetch >= _internals->newestProfileFetch)
+                RecoverFromFailedRefresh(failure);
             co_return;
         }
         // Replies can come back in another order than their requests went out.
@@ -195,7 +204,10 @@ Engine::Task<> StateManager::UpdatePlayerProfile(ProfilePtr profile) {
         Platform::Crashes().SetCustomKey("userId", ToQt(profile->userid()));
     }
     Log::Info("{0}", Proto::ToJson(*profile));
-    SetUserProfile(std::move(profile));
+    if (given)
+        SetUserProfileFromReply(std::move(profile));
+    else
+        SetUserProfile(std::move(profile));
     _internals->recoveryModeALARM = false;
 }
 

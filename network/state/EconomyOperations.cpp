@@ -62,7 +62,7 @@ void StateManager::ClaimRewardAsync(const QString& id, Action before, Action onE
 
 void StateManager::ClaimLiveBonusAsync() {
     const auto onClaimed = [this](const GetMyProfileResponse& profile) {
-        SetUserProfile(std::make_shared<GetMyProfileResponse>(profile));
+        SetUserProfileFromReply(std::make_shared<GetMyProfileResponse>(profile));
         RenderMatch();
     };
     FrameTaskRunner::RunTask(_client->ClaimLiveBonus(CurrentViewedMatch), {}, onClaimed,
@@ -102,7 +102,7 @@ void StateManager::RegisterPushNotifications(const QString& token) {
 void StateManager::ConfirmIAPPurchase(const QString& productId, const QString& receipt, const QString& transactionId) {
     const auto onConfirmed = [this, transactionId](const Proto::Shop::TransactionResponse& reply) {
         if (reply.has_profile())
-            SetUserProfile(std::make_shared<GetMyProfileResponse>(reply.profile()));
+            SetUserProfileFromReply(std::make_shared<GetMyProfileResponse>(reply.profile()));
         IAPManager->FinishPurchase(transactionId);
         MyIAPManager::SetPendingPurchase(false);
     };

@@ -97,7 +97,7 @@ void StateManager::ResetProfile() {
         _internals->profileCheck.Stop();
         _internals->rewardsCheck.Stop();
         CleanStreams();
-        SetUserProfile(nullptr);
+        SetUserProfileFromReply(nullptr);
         SetUserTeam(nullptr);
         CurrentViewedMatch.clear();
         CurrentViewedInning.clear();

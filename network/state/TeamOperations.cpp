@@ -108,7 +108,7 @@ void StateManager::LeaveMyTeam() {
     const auto onLeft = [this] {
         if (_userProfile)
             _userProfile->clear_currentteamid();
-        SetUserProfile(_userProfile);
+        SetUserProfileFromReply(_userProfile);
         SetUserTeam(nullptr);
         UI::SceneLoader::Instance().LoadGameScene();
     };

@@ -82,6 +82,39 @@ TEST_F(SceneFlowTest, StoresASavedProfileDuringTheCoolDown) {
     WaitUntil([] { return State().GetPlayerNickName() == "Sam"; }, 1);
 }
 
+// A fetch asked before the profile was saved can answer after the save, with the profile as it was, or fail. Neither
+// may undo the save nor count as a failed refresh.
+TEST_F(SceneFlowTest, AFetchThatASavedProfileOvertakesNeitherUndoesTheSaveNorFailsARefresh) {
+    StartGame();
+    for (const bool fails : {false, true}) {
+        Server().HoldNextReply("GetMyProfile");
+        const int asked = Server().RequestCount("GetMyProfile");
+        bool olderDone = false;
+        State().FetchUserAsync([&] { olderDone = true; });
+        WaitUntil([&] { return Server().RequestCount("GetMyProfile") > asked; });
+
+        const QString name = fails ? "Robin" : "Sam";
+        auto edited = UI::Meta::PlayerProfileExtensions::Modify(State().GetPlayerProfile());
+        edited.SetUsername(name);
+        ASSERT_TRUE(State().SavePlayerProfile(edited));
+        WaitUntil([&] { return State().GetPlayerNickName() == name; });
+        ASSERT_FALSE(olderDone) << "the older reply has not been held back";
+
+        if (fails) {
+            // The outage that fails the held reply breaks the streams and the team's fetch as well.
+            log.Allow("The server is down");
+            Server().GoDown();
+            WaitUntil([&] { return olderDone; });
+            Server().ComeBack();
+        } else {
+            Server().Heal("GetMyProfile");
+            WaitUntil([&] { return olderDone; });
+        }
+        EXPECT_EQ(State().GetPlayerNickName(), name) << fails;
+    }
+    EXPECT_EQ(log.Count("Starting recovery mode!"), 0);
+}
+
 TEST_F(SceneFlowTest, RestartsAtAResumeAfterFiveIdleMinutes) {
     StartGame();
     FastForward(299);
