@@ -11,6 +11,7 @@
 #include "ui/meta/shop/ShopController.h"
 #include "ui/meta/shop/ShopLabels.h"
 #include "ui/meta/shop/StorePrices.h"
+#include "ui/shell/navigation/ScreenSwitcher.h"
 
 namespace UI::Meta {
 
@@ -101,6 +102,8 @@ void LowEnergyPopup::RenderEnergyPack() {
     const auto& pack = ShopSettings().energypacks(*index);
     tab->SetProductIndex(*index);
     tab->Offer(pack.reward(), pack.cost());
+    // The shop holds the packs' pictures, and its screen may not be made yet so soon after the scene's start.
+    Engine::FindOfType<ScreenSwitcher>()->shopScreen->Get();
     tab->Find<Engine::Picture>("Picture")->SetSource(Engine::FindOfType<ShopController>()->sprEnergy.at(*index));
 }
 
