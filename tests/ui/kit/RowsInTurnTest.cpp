@@ -38,9 +38,10 @@ TEST_F(RowsInTurnTest, MakesTheRowsInViewAndThoseAskedForAtOnceAndTheRestInTurn)
         {"rows before the last to be seen", {.count = 10, .view = 60, .spacing = 10, .atOnce = 6}, 40, {6, 7, 8}},
         {"no view", {.count = 3, .perFrame = 0}, 40, {0, 1, 2}},
     };
-    for (const auto& [name, rows, height, madeByFrame] : cases) {
+    for (const auto& [name, rows, rowHeight, madeByFrame] : cases) {
         std::vector<int> made;
-        const Engine::RoutineHandle making = maker->StartRoutine(UI::MakeRowsInTurn(rows, [&, height](int index) {
+        const double height = rowHeight;
+        const Engine::RoutineHandle making = maker->StartRoutine(UI::MakeRowsInTurn(rows, [&made, height](int index) {
             made.push_back(index);
             return height;
         }));
