@@ -4,6 +4,7 @@
 #include "ui/meta/team/roster/Roster.h"
 
 #include "engine/widgets/ScrollView.h"
+#include "ui/kit/lists/RowsInTurn.h"
 
 namespace UI::Meta {
 
@@ -25,15 +26,32 @@ void PlayersTeamTable::Render(ViewType view) {
     std::vector<Proto::Team::TeamPlayer> players = Roster::SortedPlayers(*TeamToRender);
     const QList<QQuickItem*> standing = StandingRows();
     const int count = static_cast<int>(players.size());
+    const double spacing = Item()->property("spacing").toDouble();
     int made = 0;
-    for (; made < count && made < standing.size(); ++made)
-        RenderRow(standing[made], players[made], made + 1, view);
+    double filled = 0;
+    for (; made < count && made < standing.size(); ++made) {
+        RenderRow(Engine::Find<PlayersTeamTableRow>(standing[made]), players[made], made + 1, view);
+        // A row hidden for a kick stands again once the roster has been fetched anew.
+        Engine::SetActive(standing[made], true);
+        filled += standing[made]->height() + spacing;
+    }
     for (int extra = made; extra < standing.size(); ++extra)
         Engine::Destroy(standing[extra]);
-    for (; made < count && made < RowsInView(); ++made)
-        MakeRow(players[made], made + 1, view);
-    if (made < count)
-        _remainingRows = StartRoutine(MakeRemainingRows(std::move(players), made, view));
+    if (made == count)
+        return;
+    const auto* list = Engine::FindInParents<Engine::ScrollView>(Item());
+    const double viewport = list && list->Viewport() ? list->Viewport()->height() : 0;
+    const double scrolled = std::max(0.0, -Item()->y());
+    const RowsInTurn plan{.count = count - made,
+                          .view = std::max(0.0, viewport + scrolled - filled),
+                          .spacing = spacing,
+                          .perFrame = ROWS_PER_FRAME};
+    const auto makeRow = [this, players = std::move(players), made, view](int index) {
+        auto* row = Engine::Instantiate<PlayersTeamTableRow>(_rowTemplate, Item());
+        RenderRow(row, players[made + index], made + index + 1, view);
+        return row->Item()->height();
+    };
+    _remainingRows = StartRoutine(MakeRowsInTurn(plan, makeRow));
 }
 
 QList<QQuickItem*> PlayersTeamTable::StandingRows() const {
@@ -42,36 +60,10 @@ QList<QQuickItem*> PlayersTeamTable::StandingRows() const {
     return rows;
 }
 
-void PlayersTeamTable::RenderRow(QQuickItem* item, const Proto::Team::TeamPlayer& player, int position, ViewType view) {
-    auto* row = Engine::Find<PlayersTeamTableRow>(item);
+void PlayersTeamTable::RenderRow(PlayersTeamTableRow* row, const Proto::Team::TeamPlayer& player, int position,
+                                 ViewType view) const {
     row->SetData({.Player = player, .Position = position, .IsMe = player.userid() == UserProfile->userid()});
     row->Render(view);
-    // A row hidden for a kick stands again once the roster has been fetched anew.
-    Engine::SetActive(item, true);
-}
-
-PlayersTeamTableRow* PlayersTeamTable::MakeRow(const Proto::Team::TeamPlayer& player, int position, ViewType view) {
-    auto* row = Engine::Instantiate<PlayersTeamTableRow>(_rowTemplate, Item());
-    row->SetData({.Player = player, .Position = position, .IsMe = player.userid() == UserProfile->userid()});
-    row->Render(view);
-    _rowPitch = std::max(1.0, row->Item()->height() + Item()->property("spacing").toDouble());
-    return row;
-}
-
-int PlayersTeamTable::RowsInView() const {
-    const auto* view = Engine::FindInParents<Engine::ScrollView>(Item());
-    const double viewport = view && view->Viewport() ? view->Viewport()->height() : 0;
-    const double scrolled = std::max(0.0, -Item()->y());
-    return static_cast<int>(std::ceil((viewport + scrolled) / _rowPitch));
-}
-
-Engine::Routine PlayersTeamTable::MakeRemainingRows(std::vector<Proto::Team::TeamPlayer> players, int from,
-                                                    ViewType view) {
-    for (int next = from; next < std::ssize(players);) {
-        co_await Engine::NextFrame();
-        for (const int end = std::min<int>(next + ROWS_PER_FRAME, std::ssize(players)); next < end; ++next)
-            MakeRow(players[next], next + 1, view);
-    }
 }
 
 void PlayersTeamTable::PromotionStateChange(bool open) {

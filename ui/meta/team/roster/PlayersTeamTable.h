@@ -34,15 +34,10 @@ private:
     void PromotionStateChange(bool open);
     /// The rows that stand and are not about to go, in order.
     QList<QQuickItem*> StandingRows() const;
-    void RenderRow(QQuickItem* item, const Proto::Team::TeamPlayer& player, int position, ViewType view);
-    PlayersTeamTableRow* MakeRow(const Proto::Team::TeamPlayer& player, int position, ViewType view);
-    int RowsInView() const;
-    Engine::Routine MakeRemainingRows(std::vector<Proto::Team::TeamPlayer> players, int from, ViewType view);
+    void RenderRow(PlayersTeamTableRow* row, const Proto::Team::TeamPlayer& player, int position, ViewType view) const;
 
     QQmlComponent* _rowTemplate = nullptr;
     Engine::RoutineHandle _remainingRows;
-    /// A row's height with the gap below it, once a row has been made; until then every row counts as in view.
-    double _rowPitch = 1;
 };
 
 } // namespace UI::Meta
