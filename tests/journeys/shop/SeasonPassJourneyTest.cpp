@@ -178,15 +178,15 @@ TEST_F(SeasonPass, TheCountdownsRunToTheSeasonsEndAndUtcMidnightAndStopAtZero) {
     EXPECT_EQ(Text("DailyDivider/Time"), "03h 05m");
 }
 
-TEST_F(SeasonPass, WritesItsTimesInTheLanguage) {
+TEST_F(SeasonPass, WritesItsTimesAndPointsInTheLanguage) {
     constexpr int kHour = 3600;
     constexpr int kLastMatchSeconds = 1800;
     struct Expected {
-        QString counter, reset;
+        QString counter, rowPoints, reset, taskPoints;
     };
     const std::map<QString, Expected> expected{
-        {"German", {"2 T. 5 Std.", "03 Std. 05 Min."}},
-        {"Arabic", {"۲ ي ۵ س", "۰۳ س ۰۵ د"}},
+        {"German", {"2 T. 5 Std.", "100 Pkt.", "03 Std. 05 Min.", "30 Pkt."}},
+        {"Arabic", {"۲ ي ۵ س", "۱۰۰ نقطة", "۰۳ س ۰۵ د", "۳۰ نقطة"}},
     };
     Prepare();
     const QDateTime now = Engine::WallClock::Now().toUTC();
@@ -201,9 +201,12 @@ TEST_F(SeasonPass, WritesItsTimesInTheLanguage) {
     const auto drawn = [this](const Testing::Target& target) { return Engine::Fonts::WithDigitForms(Text(target)); };
     Testing::InOtherLanguages(*this, [&](const QString& language) {
         OpenPass();
+        TapAndSettle(*this, "TopPanelMask/Rewards");
         EXPECT_EQ(drawn("Ticket/Timer"), expected.at(language).counter);
+        EXPECT_EQ(drawn(InRow(0, "Level/QPs")), expected.at(language).rowPoints);
         TapAndSettle(*this, "TopPanelMask/Tasks");
         EXPECT_EQ(drawn("DailyDivider/Time"), expected.at(language).reset);
+        EXPECT_EQ(drawn(All("Task").value(1)), expected.at(language).taskPoints);
     });
 }
 
