@@ -1,4 +1,5 @@
 #include "engine/time/WallClock.h"
+#include "engine/widgets/Fonts.h"
 #include "engine/widgets/Picture.h"
 #include "engine/widgets/ScrollView.h"
 #include "tests/journeys/shop/ShopTest.h"
@@ -175,6 +176,38 @@ TEST_F(SeasonPass, TheCountdownsRunToTheSeasonsEndAndUtcMidnightAndStopAtZero) {
     State().SetPlayerActivity();
     OpenPass();
     EXPECT_EQ(Text("DailyDivider/Time"), "03h 05m");
+}
+
+TEST_F(SeasonPass, WritesItsTimesAndPointsInTheLanguage) {
+    constexpr int kHour = 3600;
+    constexpr int kLastMatchSeconds = 1800;
+    struct Expected {
+        QString counter, rowPoints, reset, taskPoints;
+    };
+    const std::map<QString, Expected> expected{
+        {"German", {"2 T. 5 Std.", "100 Pkt.", "03 Std. 05 Min.", "30 Pkt."}},
+        {"Arabic", {"۲ ي ۵ س", "۱۰۰ نقطة", "۰۳ س ۰۵ د", "۳۰ نقطة"}},
+    };
+    Prepare();
+    const QDateTime now = Engine::WallClock::Now().toUTC();
+    SkipWallTime(now.secsTo(QDateTime(now.date().addDays(1), {20, 54, 30}, Qt::UTC)));
+    Proto::Match::ListMatchByDayResponse lastDay;
+    const QDateTime start = Engine::WallClock::Now().addSecs(53 * kHour + 2430 - kLastMatchSeconds);
+    lastDay.add_matches()->set_matchtime(UI::Times::ToText(start).toStdString());
+    Server().Script("ListMatchByDay", lastDay);
+    StartGame();
+
+    // Digits as a label draws them, which in Arabic are the language's own.
+    const auto drawn = [this](const Testing::Target& target) { return Engine::Fonts::WithDigitForms(Text(target)); };
+    Testing::InOtherLanguages(*this, [&](const QString& language) {
+        OpenPass();
+        TapAndSettle(*this, "TopPanelMask/Rewards");
+        EXPECT_EQ(drawn("Ticket/Timer"), expected.at(language).counter);
+        EXPECT_EQ(drawn(InRow(0, "Level/QPs")), expected.at(language).rowPoints);
+        TapAndSettle(*this, "TopPanelMask/Tasks");
+        EXPECT_EQ(drawn("DailyDivider/Time"), expected.at(language).reset);
+        EXPECT_EQ(drawn(All("Task").value(1)), expected.at(language).taskPoints);
+    });
 }
 
 TEST_F(SeasonPass, TheNewSeasonDotGoesWithTheFirstVisitAndTheOfferWithItsPage) {

@@ -1,4 +1,5 @@
 #include "engine/time/WallClock.h"
+#include "engine/widgets/Fonts.h"
 #include "engine/widgets/RichText.h"
 #include "tests/ui/localization/LocalizationFixture.h"
 #include "ui/localization/format/MatchUtil.h"
@@ -129,6 +130,28 @@ TEST_F(FormattingTest, FormatsFollowTheLanguage) {
             Numbers::Fixed(0.0625, 3), Times::DayMonth(instant),
             Times::General(instant),   Util::FirstLetterToUpper(Term("misc.relativeTimePast.yesterday"))};
         EXPECT_EQ(texts.join('|'), expected);
+    }
+}
+
+TEST_F(FormattingTest, TimeLeftTakesItsTwoLargestUnitsInTheLanguage) {
+    constexpr double kHour = 3600;
+    Start();
+    const std::pair<const char*, const char*> cases[]{
+        {"English", "2d 5h|5h 40m|Finished|Finished|2 days 5 hours|1 hour 1 minute|03h 05m"},
+        {"German", "2 T. 5 Std.|5 Std. 40 Min.|Beendet|Beendet|2 Tage 5 Stunden|1 Stunde 1 Minute|03 Std. 05 Min."},
+        {"Arabic", "۲ ي ۵ س|۵ س ۴۰ د|انتهى|انتهى|۲ يوم ۵ ساعات|۱ ساعة ۱ دقيقة|۰۳ س ۰۵ د"},
+    };
+    for (const auto& [language, expected] : cases) {
+        Speak(language);
+        const QStringList texts{Times::Left(TimeSpan::FromSeconds(53 * kHour + 2430)),
+                                Times::Left(TimeSpan::FromSeconds(5 * kHour + 2430)),
+                                Times::Left(TimeSpan::FromSeconds(0)),
+                                Times::Left(TimeSpan::FromSeconds(-100 * kHour), Times::Units::Words),
+                                Times::Left(TimeSpan::FromSeconds(53 * kHour + 2430), Times::Units::Words),
+                                Times::Left(TimeSpan::FromSeconds(kHour + 61), Times::Units::Words),
+                                Times::HoursMinutesMarks(TimeSpan::FromSeconds(3 * kHour + 330))};
+        // As a label draws them: Arabic numbers take their own digits, also beside the short marks.
+        EXPECT_EQ(Engine::Fonts::WithDigitForms(texts.join('|')), expected);
     }
 }
 

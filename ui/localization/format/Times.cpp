@@ -1,6 +1,8 @@
 #include "ui/localization/format/Times.h"
 
 #include "platform/device/Cultures.h"
+#include "ui/localization/LocalizationManager.h"
+#include "ui/localization/Terms.h"
 #include "ui/localization/format/Culture.h"
 #include "ui/localization/format/TextFormat.h"
 
@@ -21,6 +23,9 @@ constexpr int kLargestOffsetHours = 14;
 constexpr int kMonthsPerYear = 12;
 constexpr int kMillisecondDigits = 3;
 constexpr qsizetype kLongestText = 80;
+constexpr int kMarkDigits = 2;
+constexpr auto kDaysHoursMarks = "misc.timeLeft.daysHours";
+constexpr auto kHoursMinutesMarks = "misc.timeLeft.hoursMinutes";
 
 /// Wider than any two dates lie apart, and narrow enough for the days to fit an int.
 constexpr double kLongestSpan = 1e13;
@@ -74,6 +79,12 @@ std::optional<QDateTime> InstantOf(const QRegularExpressionMatch& match, Qt::Tim
 QString Shown(const QDateTime& instant, QString (*patternOf)(const QLocale&)) {
     const QLocale culture = Culture::Current();
     return culture.toString(instant.toLocalTime(), patternOf(culture));
+}
+
+QString InWords(int first, TimeUnits firstUnit, int second, TimeUnits secondUnit) {
+    const LocalizationManager& manager = LocalizationManager::Instance();
+    return Format(QStringLiteral("{0} {1} {2} {3}"), first, manager.getRelTimeFutureSuffix(firstUnit, first), second,
+                  manager.getRelTimeFutureSuffix(secondUnit, second));
 }
 
 } // namespace
@@ -142,6 +153,23 @@ QString Times::HoursMinutesSeconds(double seconds) {
     const qint64 whole = std::max<qint64>(WholeSeconds(seconds), 0);
     return Format(QStringLiteral("{0:D2}:{1}"), whole / kSecondsPerHour,
                   MinutesSeconds(static_cast<double>(whole % kSecondsPerHour)));
+}
+
+QString Times::Left(const TimeSpan& left, Units units) {
+    if (left.totalSeconds <= 0)
+        return Term("misc.finished");
+    const bool days = left.days > 0;
+    if (units == Units::Words)
+        return days ? InWords(left.days, TimeUnits::Day, left.hours, TimeUnits::Hour)
+                    : InWords(left.hours, TimeUnits::Hour, left.minutes, TimeUnits::Minute);
+    return days ? Term(kDaysHoursMarks, left.days, left.hours) : Term(kHoursMinutesMarks, left.hours, left.minutes);
+}
+
+QString Times::HoursMinutesMarks(const TimeSpan& left) {
+    const auto padded = [](int number) {
+        return QString::number(std::max(number, 0)).rightJustified(kMarkDigits, u'0');
+    };
+    return Term(kHoursMinutesMarks, padded(left.hours), padded(left.minutes));
 }
 
 } // namespace UI

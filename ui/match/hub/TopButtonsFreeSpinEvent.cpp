@@ -14,22 +14,9 @@ const Proto::Settings::FreeLiveSpin& FreeSpinSetting() {
     return Network::StateManager::Instance().GetGameSettings().events().values().freelivespin();
 }
 
-QString Amount(int count, TimeUnits unit) {
-    return Format("{0} {1}", count, LocalizationManager::Instance().getRelTimeFutureSuffix(unit, count));
-}
-
 QString TimeLeft() {
-    constexpr int kHoursPerDay = 24;
     const auto end = Times::Parse(FreeSpinSetting().eventendtime());
-    if (!end)
-        return {};
-    const TimeSpan left = TimeSpan::Between(Engine::WallClock::Now(), *end);
-    if (left.totalSeconds <= 0)
-        return Term("misc.finished");
-    if (*end > Engine::WallClock::Now().addDays(1))
-        return Amount(left.days, TimeUnits::Day) + ' ' + Amount(left.hours, TimeUnits::Hour);
-    return Amount(left.days * kHoursPerDay + left.hours, TimeUnits::Hour) + ' ' +
-           Amount(left.minutes, TimeUnits::Minute);
+    return end ? Times::Left(TimeSpan::Between(Engine::WallClock::Now(), *end), Times::Units::Words) : QString();
 }
 
 } // namespace

@@ -7,7 +7,6 @@
 #include "network/StateManager.h"
 #include "platform/storage/KeyValueStore.h"
 #include "ui/localization/LocalizedText.h"
-#include "ui/localization/Terms.h"
 #include "ui/match/hub/TopButtonsSeasonPassTicket.h"
 #include "ui/meta/seasonpass/BuyPopupRemote.h"
 #include "ui/meta/seasonpass/RewardsHead.h"
@@ -21,14 +20,6 @@ constexpr double kSeasonEndRefreshSeconds = 3600;
 constexpr double kBuyButtonPadding = 50;
 constexpr double kBuyButtonMinWidth = 200;
 constexpr double kBuyButtonMaxWidth = 280;
-
-QString CounterText(const TimeSpan& left) {
-    if (left.days > 0)
-        return Format("{0}d {1}h", left.days, left.hours);
-    if (left.totalSeconds > 0)
-        return Format("{0}h {1}m", left.hours, left.minutes);
-    return Term("misc.finished");
-}
 
 } // namespace
 
@@ -65,7 +56,7 @@ Engine::Routine HeaderRemote::FollowSeasonEnd() {
 }
 
 void HeaderRemote::Render() {
-    Find<Engine::Label>("Ticket/Timer/Counter")->SetText(CounterText(SpanToEndOfSeason()));
+    Find<Engine::Label>("Ticket/Timer/Counter")->SetText(Times::Left(SpanToEndOfSeason()));
     Engine::SetActive(Find("Ticket/Buy"), !SeasonPassPurchased);
     if (_lastSpSeason != _currentSeason) {
         Engine::SetActive(_notifIcon, false);

@@ -2,7 +2,7 @@
 
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Picture.h"
-#include "ui/localization/format/TextFormat.h"
+#include "ui/localization/Terms.h"
 
 namespace UI::Meta {
 
@@ -17,7 +17,8 @@ void Quest::SetBottomText(const QString& text) {
 }
 
 void Quest::SetReward(int questPoints) {
-    Find<Label>("Reward")->SetText(Format(R"({0}<color="white"> QP)", questPoints));
+    Find<Label>("Reward")->SetText(
+        Format(R"({0}<color="white"> {1})", questPoints, Term("game.seasonPassScreen.rewards.questPoints")));
 }
 
 void Quest::SetQuestState(State state) {

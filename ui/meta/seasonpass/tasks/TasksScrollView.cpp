@@ -57,7 +57,7 @@ std::vector<SeasonPassTaskProgress> UnlockedSeasonTasks(const Proto::Profile::Ge
 QString TimeToDailyReset() {
     const QDateTime now = Engine::WallClock::Now().toUTC();
     const TimeSpan left = TimeSpan::Between(now, now.date().addDays(1).startOfDay(Qt::UTC));
-    return Format("{0:D2}h {1:D2}m", left.hours, left.minutes);
+    return Times::HoursMinutesMarks(left);
 }
 
 QString DaysToSeasonEnd() {

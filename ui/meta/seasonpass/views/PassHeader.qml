@@ -27,11 +27,20 @@ Item {
             width: 350
             spacing: Theme.smallGap
 
-            Body {
+            Item {
                 width: parent.width
                 height: 84
-                text: Terms.t("game.seasonPassScreen.ticket.endsIn")
-                wrap: true
+
+                // One line high: a long name shrinks to one line, and then ends in an ellipsis, rather than taking
+                // a second line that crowds the counter.
+                Body {
+                    objectName: "EndsIn"
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: parent.width
+                    height: Math.ceil(fontSize * lineHeight)
+                    text: Terms.t("game.seasonPassScreen.ticket.endsIn")
+                    wrap: true
+                }
             }
 
             CounterPill { objectName: "Timer"; width: parent.width - Theme.gap; icon: "clock"; labelName: "Counter" }
