@@ -18,6 +18,7 @@ namespace {
 constexpr int kSecondsPerMinute = 60;
 constexpr int kSecondsPerHour = 3600;
 constexpr int kSecondsPerDay = 86400;
+constexpr int kHoursPerDay = 24;
 constexpr int kHoursPerHalfDay = 12;
 constexpr int kLargestOffsetHours = 14;
 constexpr int kMonthsPerYear = 12;
@@ -158,11 +159,14 @@ QString Times::HoursMinutesSeconds(double seconds) {
 QString Times::Left(const TimeSpan& left, Units units) {
     if (left.totalSeconds <= 0)
         return Term("misc.finished");
-    const bool days = left.days > 0;
-    if (units == Units::Words)
-        return days ? InWords(left.days, TimeUnits::Day, left.hours, TimeUnits::Hour)
-                    : InWords(left.hours, TimeUnits::Hour, left.minutes, TimeUnits::Minute);
-    return days ? Term(kDaysHoursMarks, left.days, left.hours) : Term(kHoursMinutesMarks, left.hours, left.minutes);
+    if (units == Units::Words) {
+        // In words the days come only past a whole day: a day exactly left reads "24 hours 0 minutes".
+        if (left.totalSeconds > kSecondsPerDay)
+            return InWords(left.days, TimeUnits::Day, left.hours, TimeUnits::Hour);
+        return InWords(left.days * kHoursPerDay + left.hours, TimeUnits::Hour, left.minutes, TimeUnits::Minute);
+    }
+    return left.days > 0 ? Term(kDaysHoursMarks, left.days, left.hours)
+                         : Term(kHoursMinutesMarks, left.hours, left.minutes);
 }
 
 QString Times::HoursMinutesMarks(const TimeSpan& left) {

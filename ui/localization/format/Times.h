@@ -42,8 +42,8 @@ QString HoursMinutesSeconds(double seconds);
 /// How a time left names its units: in the language's short marks ("9d 6h") or in words ("9 days 6 hours").
 enum class Units { Marks, Words };
 
-/// A time left in its two largest units: days and hours from a whole day on, else hours and minutes; the term
-/// "misc.finished" once it is over.
+/// A time left in its two largest units: days and hours from a whole day on (in words, only past a whole day), else
+/// hours and minutes; the term "misc.finished" once it is over.
 QString Left(const TimeSpan& left, Units units = Units::Marks);
 
 /// The hours and minutes of a time left in the language's short marks, each of two digits: "03h 05m".
