@@ -47,8 +47,9 @@ void DonateTeamCoinsPopup::Created() {
 void DonateTeamCoinsPopup::Render() {
     if (_maxSliderValue <= 0)
         _maxSliderValue = Gems();
+    // Both sides of the rate go through the number format, so that they share the language's digits.
     Find<Label>("ConversionRate")
-        ->SetText(Format("1{0} = {1}{2}", GEM_COIN_ICON, _teamCoinsPerCurrency, TEAM_COIN_ICON));
+        ->SetText(Format("{0}{1} = {2}{3}", 1, GEM_COIN_ICON, _teamCoinsPerCurrency, TEAM_COIN_ICON));
     OnSliderValueChanged(kSliderMiddle);
 }
 

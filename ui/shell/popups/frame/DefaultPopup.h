@@ -20,7 +20,8 @@ class DefaultPopup : public Engine::Component {
 public:
     static constexpr double kFree = -1;
 
-    /// The edges are distances from those of the layer. What is left free follows the content, in the middle.
+    /// The edges are distances from those of the layer, and the furthest the frame reaches: its height follows the
+    /// content up to them. The frame hangs from a given top, else stands on a given bottom, else keeps to the middle.
     struct Placement {
         double top = kFree;
         double bottom = kFree;

@@ -32,12 +32,14 @@ Item {
         readonly property real room: root.height - frame.bottomEdge - (popup.frameTop < 0 ? root.edge : popup.frameTop)
 
         anchors.horizontalCenter: parent.horizontalCenter
-        y: popup.frameBottom < 0 ? (root.height - frame.height) / 2 : root.height - popup.frameBottom - frame.height
-        height: {
-            if (popup.frameHeight >= 0)
-                return popup.frameHeight;
-            return popup.frameTop >= 0 ? frame.room : Math.min(frame.room, frame.chrome + frame.contentHeight);
+        y: {
+            if (popup.frameTop >= 0)
+                return popup.frameTop;
+            if (popup.frameBottom >= 0)
+                return root.height - popup.frameBottom - frame.height;
+            return (root.height - frame.height) / 2;
         }
+        height: popup.frameHeight >= 0 ? popup.frameHeight : Math.min(frame.room, frame.chrome + frame.contentHeight)
         titleName: "PopupTitle"
         titleData: LocalizedText { autoRender: false }
 
