@@ -238,6 +238,8 @@ public:
     /// Fails when the server does not accept the picture.
     Engine::Task<Proto::Team::UploadStatus> UploadTeamLogo(QByteArray logoBuffer);
     void SendChatMessage(const QString& message);
+    /// The last page of chat messages that came since the scene was loaded, for a chat made after it; none before.
+    const std::vector<Proto::Chat::ChatMessage>* ChatMessagesOfThisScene() const;
 
     void ListGiftsAsync(Completion<Proto::Gift::ListGiftResponse> onComplete);
     /// Raises OnGiftsLodaded.
@@ -361,6 +363,7 @@ private:
     void OnMatchStateReceived(const Proto::Match::SubscriptionMatchState& state);
     void RequestViewedMatch(const char* caller);
     void FetchChatMessages();
+    void DeliverChatMessages(const Proto::Chat::ListMessagesResponse& reply);
 
     void SetUserProfile(ProfilePtr profile);
     /// Sets a profile that came with another reply than a fetch's.

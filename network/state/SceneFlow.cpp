@@ -71,6 +71,7 @@ void ClearOnboardingMarks() {
 void StateManager::OnSceneLoaded(const Engine::Scene& scene) {
     if (!_internals->currentSubScreen)
         _internals->currentSubScreenName.clear();
+    _internals->chatMessages.reset();
 
     if (UI::SceneExtensions::IsEntryScene(scene)) {
         // The loading screen may have something to say, so its language comes first.

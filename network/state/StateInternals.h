@@ -50,6 +50,8 @@ struct StateManager::Internals {
     std::shared_ptr<LiveStream<Proto::Chat::MessageRequest, Proto::Chat::ListMessagesResponse>> chatStream;
     std::shared_ptr<LiveStream<Proto::Match::SpinRequest, Proto::Match::SpinResponse>> spinStream;
     std::shared_ptr<LiveStream<Proto::Match::GetMatchStateRequest, Proto::Match::SubscriptionMatchState>> matchStream;
+    /// The team screen is made a few frames after the game scene, and may miss the pages that came before.
+    std::optional<std::vector<Proto::Chat::ChatMessage>> chatMessages;
 
     // Refreshes
     Engine::RoutineHandle profileCheck;

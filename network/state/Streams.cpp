@@ -28,9 +28,9 @@ auto MakeStream(StateManager& sm, ServerClient& client, std::string name,
 
 void StateManager::CreateStreams() {
     _internals->chatStream = MakeStream(*this, *_client, "Chat", &ServerClient::CreateChatSubscription, {},
-                                        [](const Proto::Chat::ListMessagesResponse& reply) {
+                                        [this](const Proto::Chat::ListMessagesResponse& reply) {
                                             Log::Info("Loaded new chat messages");
-                                            OnChatMessagesLoaded.Raise(ToVector(reply.messages()));
+                                            DeliverChatMessages(reply);
                                         });
     _internals->spinStream = MakeStream(
         *this, *_client, "Spin", &ServerClient::CreateSpinSubscription, [] { ReAllowSpin.Raise(); },
@@ -181,8 +181,15 @@ void StateManager::SendChatMessage(const QString& message) {
 }
 
 void StateManager::FetchChatMessages() {
-    _client->ListMessagesAsync(
-        [](const Proto::Chat::ListMessagesResponse& reply) { OnChatMessagesLoaded.Raise(ToVector(reply.messages())); });
+    _client->ListMessagesAsync(std::bind_front(&StateManager::DeliverChatMessages, this));
+}
+
+void StateManager::DeliverChatMessages(const Proto::Chat::ListMessagesResponse& reply) {
+    OnChatMessagesLoaded.Raise(_internals->chatMessages.emplace(ToVector(reply.messages())));
+}
+
+const std::vector<Proto::Chat::ChatMessage>* StateManager::ChatMessagesOfThisScene() const {
+    return _internals->chatMessages ? &*_internals->chatMessages : nullptr;
 }
 
 } // namespace Network

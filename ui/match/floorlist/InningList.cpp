@@ -57,9 +57,14 @@ void InningList::Created() {
 }
 
 void InningList::Enabled() {
-    // A list put away while its rows were being made makes the rest once it is shown again.
-    if (!_pending.empty() && !_making.IsRunning())
-        RestartRoutine(_making, MakeRows(0));
+    // A list put away while its rows were being made makes the rest once it is shown again, those in view at once.
+    if (_pending.empty() || _making.IsRunning())
+        return;
+    const double spacing = Item()->property("spacing").toDouble();
+    double standing = 0;
+    for (const QQuickItem* object : std::as_const(_floorObjects))
+        standing += object->height() + spacing;
+    RestartRoutine(_making, MakeRows(ViewBottom() - standing));
 }
 
 void InningList::RenderInnings() {
@@ -102,9 +107,13 @@ void InningList::RenderInnings() {
     // The rows kept wait out of the column for their place, so that those that stand are always the list's top.
     for (const MatchInningTab* row : _unplaced)
         Engine::SetActive(row->Item(), false);
-    // Down to the bottom of the view, wherever the list stands scrolled.
-    const double view = list->Offset().y() + (list->Viewport() ? list->Viewport()->height() : 0);
-    RestartRoutine(_making, MakeRows(view));
+    RestartRoutine(_making, MakeRows(ViewBottom()));
+}
+
+double InningList::ViewBottom() const {
+    // Wherever the list stands scrolled.
+    const auto* list = Engine::FindInParents<Engine::ScrollView>(Item());
+    return list->Offset().y() + (list->Viewport() ? list->Viewport()->height() : 0);
 }
 
 void InningList::RenderBeside(const std::vector<Network::FloorStatePtr>& floors,

@@ -71,7 +71,9 @@ private:
     void RenderLiveBonus(const Proto::Match::SubscriptionMatchState& match, const QDateTime& start);
     std::deque<Entry> Entries(const std::vector<Network::FloorStatePtr>& floors) const;
     QString PeriodTitle(int period) const;
-    /// `view`: how far down from the column's top the rows are made at once.
+    /// How far down from the column's top the list can be seen.
+    double ViewBottom() const;
+    /// `view`: how far down from the first row to make the rows are made at once.
     Engine::Routine MakeRows(double view);
     /// Makes the next entry below those that stand, and gives its height (0 for a floor that is left out).
     double MakeNext();

@@ -169,12 +169,20 @@ TEST_F(MatchPage, TheRowsInViewStandAtOnceAndTheRestFollowInOrderThroughScrollsA
     for (QQuickItem* row : rows)
         EXPECT_EQ(Get<UI::Match::MatchInningTab>(row)->floor->awaypower(), 200);
 
-    // A list put away while its rows are being made makes the rest once it is shown again.
+    // A list put away while its rows are being made makes the rest once it is shown again, those in view at once,
+    // also when it was put away scrolled below the rows that stand.
     match.set_matchid(_base.matchid());
     Push(match, 0);
+    list->SetOffset({0, 600});
     Engine::SetActive(list, false);
     Step(10);
     Engine::SetActive(list, true);
+    // Before the column has laid them out in a frame.
+    const QQuickItem* column = Get("InningsScrollView/Content");
+    double standing = 0;
+    for (const QQuickItem* child : column->childItems())
+        standing += Engine::IsActive(child) ? child->height() + column->property("spacing").toDouble() : 0;
+    EXPECT_GE(standing, list->Offset().y() + view);
     madeInTurn("put away");
 }
 

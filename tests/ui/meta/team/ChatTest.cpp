@@ -1,4 +1,5 @@
 #include "ui/meta/team/chat/Chat.h"
+#include "engine/async/Dispatcher.h"
 #include "engine/widgets/ScrollView.h"
 #include "platform/device/ClipboardService.h"
 #include "platform/storage/KeyValueStore.h"
@@ -6,6 +7,7 @@
 #include "ui/meta/team/chat/ChatBubble.h"
 
 #include <QQuickWindow>
+#include <QThread>
 
 namespace {
 
@@ -17,7 +19,7 @@ using UI::Meta::ChatBubble;
 
 class ChatTest : public Testing::TeamTest {
 public:
-    explicit ChatTest(Config::GameType edition = Config::GameType::Tirn) : TeamTest(edition) {
+    explicit ChatTest(Config::GameType edition = Config::GameType::Tirn) : Testing::TeamTest(edition) {
         StartGame();
         OpenTeamScreen(*this);
     }
@@ -122,6 +124,31 @@ TEST_F(ChatTest, MarksWhatCameSinceTheLastVisit) {
     EXPECT_EQ(Unread(), QStringList(10, "new"));
     const QQuickItem* firstNew = All("ChatBubble")[10];
     EXPECT_NEAR(list->Offset().y(), firstNew->y(), firstNew->height());
+}
+
+// The team screen is made a few frames after the game scene; a line that comes before must still raise the badge.
+using EarlyChat = Testing::TeamTest;
+
+TEST_F(EarlyChat, ALineThatComesBeforeTheTeamScreenIsMadeRaisesTheBadge) {
+    Launch();
+    WaitForScene("Game");
+    ASSERT_EQ(Engine::TryFindOfType<UI::Meta::Chat>(), nullptr) << "the team screen is made with the scene";
+    const int before = log.Count("Loaded new chat messages");
+    Server().WithWorld([](Standin::World& world) { world.Say(*world.MyTeam().members.front(), "Anyone here?"); });
+    // The line is taken in without a frame, so that the screen cannot have been made meanwhile.
+    const QDeadlineTimer deadline(std::chrono::seconds(10));
+    while (log.Count("Loaded new chat messages") == before && !deadline.hasExpired()) {
+        QThread::msleep(1);
+        Engine::Dispatcher::Drain();
+    }
+    ASSERT_GT(log.Count("Loaded new chat messages"), before);
+
+    Step(12);
+    OpenTeamScreen(*this);
+    EXPECT_TRUE(Shown("ChatNotification"));
+    TapAndSettle(*this, "ChatTab");
+    EXPECT_FALSE(Shown("ChatNotification"));
+    EXPECT_EQ(Column(*this, "ChatMessageBody").last(), "Anyone here?");
 }
 
 TEST_F(ChatTest, ALineIsDrawnInTheFrameInWhichItScrollsIntoView) {

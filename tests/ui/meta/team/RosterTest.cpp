@@ -137,6 +137,21 @@ TEST_F(RosterTest, ThePromotionModeEndsByCancelOrWithThePage) {
     EXPECT_EQ(Server().RequestCount("SetCaptain"), 0);
 }
 
+// A failed refresh still completes, with the profile as it was, so that the roster leaves the promotion view.
+TEST_F(RosterTest, APromotionEndsAlsoWhenTheRefreshAfterItFails) {
+    log.Expect("Starting recovery mode!");
+    StartGame();
+    OpenTeamScreen(*this);
+    Server().Fail("GetMyProfile", Code::Unavailable);
+    const int asked = Server().RequestCount("GetMyProfile");
+    Tap("PromotionButton");
+    Tap("PromoteButton");
+    TapAndSettle(*this, "PromoteButton");
+    EXPECT_EQ(Server().RequestCount("SetCaptain"), 1);
+    EXPECT_EQ(Server().RequestCount("GetMyProfile"), asked + 1);
+    EXPECT_FALSE(Shown("PromotionBar") || Shown("PromoteButton"));
+}
+
 using RosterInEdition = Testing::InEdition<RosterTest>;
 IN_EVERY_EDITION(RosterInEdition);
 

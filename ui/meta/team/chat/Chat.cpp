@@ -50,6 +50,9 @@ std::optional<QDateTime> LastSeenTime() {
 void Chat::Created() {
     StateManager::OnChatMessagesLoaded.Subscribe(this, &Chat::RenderChat);
     Engine::SetActive(_chatNotification, false);
+    // Made after the scene, the chat shows what came meanwhile as it would have when it came.
+    if (const auto* messages = StateManager::Instance().ChatMessagesOfThisScene())
+        RenderChat(*messages);
     _button->OnClick.Subscribe(this, &Chat::SendMessage);
     _inputField->OnSubmit.Subscribe(this, &Chat::SendMessage);
 }
