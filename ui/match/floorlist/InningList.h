@@ -73,7 +73,7 @@ private:
     QString PeriodTitle(int period) const;
     /// How far down from the column's top the list can be seen.
     double ViewBottom() const;
-    /// `view`: how far down from the first row to make the rows are made at once.
+    /// `view`: how far below the rows that stand the rows are made at once.
     Engine::Routine MakeRows(double view);
     /// Makes the next entry below those that stand, and gives its height (0 for a floor that is left out).
     double MakeNext();
