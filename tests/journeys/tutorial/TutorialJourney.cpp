@@ -169,6 +169,13 @@ TEST_P(TutorialTranslation, NoTextIsCutOff) {
     StartMatch();
     ASSERT_NO_FATAL_FAILURE(PlayAllSteps([&](int step) {
         const QString hint = QString("Step%1").arg(step);
+        if (step == 0) {
+            QStringList names;
+            for (const auto* label : Engine::FindAllInChildren<Engine::Label>(Get("InningSubscreen")))
+                names << label->PlainText();
+            EXPECT_TRUE(names.contains(State().GetTerm("game.homeScreen.inningSubScreen.shoot.you")))
+                << "the player's own place on the field is named in the language";
+        }
         if (step == 0 || step == 6 || step == 25)
             LookAt(hint, QString("tutorial-step-%1").arg(step));
         else
