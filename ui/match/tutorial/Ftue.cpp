@@ -43,35 +43,53 @@ FtueConfig::MatchPtr Named(FtueConfig::MatchPtr match) {
 } // namespace
 
 void Ftue::Created() {
-    WelcomeScreen = Engine::Find(FakeMatch, "WelcomeScreen");
-    HelperItems = Engine::Find(FakeMatch, "HelperItems");
-    FinalShotHelpers = Engine::Find(FakeMatch, "FinalShotHelpers");
-    LostShotHelpers = Engine::Find(FakeMatch, "LostShotHelpers");
-    FtueOver = Engine::Find(FakeMatch, "FtueOver");
-    Engine::Find<Engine::Button>(Gdpr, "Button")->OnClick.Subscribe(this, &Ftue::AgreeGdpr);
-    Engine::Find<Engine::Button>(WelcomeScreen, "BG/Button")->OnClick.Subscribe(this, &Ftue::HideWelcomeScreen);
     StateManager::TriggerFtue.Subscribe(this, &Ftue::StartFtue);
     FakeSpin::OnFakeSpinTriggered.Subscribe(this, &Ftue::FakeSpinReceived);
     WantEveryFrame();
 }
 
-void Ftue::FirstFrame() {
-    // Later than the spin manager, so that the script's totals overwrite its patch of the profile.
-    Match::CardAnimator::OnAnimationComplete.Subscribe(this, &Ftue::NextFtueStep);
-}
-
 void Ftue::EveryFrame() {
     if (Engine::Input::KeyUp(Qt::Key_S))
         StateManager::Instance().FinishFtue();
+    // The match is made in the frame after the consent's, so that neither frame makes both.
+    if (Gdpr && !FakeMatch)
+        MakeMatch();
     if (!BackKeyPressed())
         return;
-    if (Engine::IsActive(LoadingScreen) || Engine::IsActive(Gdpr))
+    if (Engine::IsActive(LoadingScreen) || (Gdpr && Engine::IsActive(Gdpr)))
         Engine::Runtime::Current().Quit();
-    else
+    else if (Gdpr)
         StartFakeMatch();
 }
 
+void Ftue::MakeConsent() {
+    if (Gdpr)
+        return;
+    QQuickItem* view = Engine::Instantiate(ConsentView, Item());
+    Bg = Engine::Find(view, "Bg");
+    Gdpr = Engine::Find(view, "Gdpr");
+    Engine::Find<Engine::Button>(Gdpr, "Button")->OnClick.Subscribe(this, &Ftue::AgreeGdpr);
+}
+
+void Ftue::MakeMatch() {
+    if (FakeMatch)
+        return;
+    QQuickItem* view = Engine::Instantiate(MatchView, Item());
+    Bars = Engine::Find(view, "Bars");
+    FakeMatch = Engine::Find(view, "FakeMatch");
+    WelcomeScreen = Engine::Find(FakeMatch, "WelcomeScreen");
+    HelperItems = Engine::Find(FakeMatch, "HelperItems");
+    FinalShotHelpers = Engine::Find(FakeMatch, "FinalShotHelpers");
+    LostShotHelpers = Engine::Find(FakeMatch, "LostShotHelpers");
+    FtueOver = Engine::Find(FakeMatch, "FtueOver");
+    Engine::Find<Engine::Button>(WelcomeScreen, "BG/Button")->OnClick.Subscribe(this, &Ftue::HideWelcomeScreen);
+    // After the spin manager that the match has just made, so that the script's totals overwrite its patch of the
+    // profile.
+    Match::CardAnimator::OnAnimationComplete.Subscribe(this, &Ftue::NextFtueStep);
+}
+
 void Ftue::StartFtue() {
+    MakeConsent();
     SetActive(LoadingScreen, false);
     SetActive(Bg, true);
     SetActive(Gdpr, true);
@@ -83,6 +101,7 @@ void Ftue::AgreeGdpr() {
 }
 
 void Ftue::StartFakeMatch() {
+    MakeMatch();
     StateManager& state = StateManager::Instance();
     SetActive(Bg, false);
     // Unlike the real floor page's name by one letter, so that a resume asks the server for no floor.
