@@ -51,9 +51,13 @@ void Ftue::Created() {
 void Ftue::EveryFrame() {
     if (Engine::Input::KeyUp(Qt::Key_S))
         StateManager::Instance().FinishFtue();
-    // The match is made in the frame after the consent's, so that neither frame makes both.
-    if (Gdpr && !FakeMatch)
+    // One view a frame, so that no frame makes two.
+    if (Gdpr && !Bars)
+        MakeBars();
+    else if (Bars && !FakeMatch)
         MakeMatch();
+    else if (FakeMatch && !WelcomeScreen)
+        MakeHints();
     if (!BackKeyPressed())
         return;
     if (Engine::IsActive(LoadingScreen) || (Gdpr && Engine::IsActive(Gdpr)))
@@ -71,21 +75,32 @@ void Ftue::MakeConsent() {
     Engine::Find<Engine::Button>(Gdpr, "Button")->OnClick.Subscribe(this, &Ftue::AgreeGdpr);
 }
 
+void Ftue::MakeBars() {
+    if (!Bars)
+        Bars = Engine::Instantiate(BarsView, Item());
+}
+
 void Ftue::MakeMatch() {
     if (FakeMatch)
         return;
-    QQuickItem* view = Engine::Instantiate(MatchView, Item());
-    Bars = Engine::Find(view, "Bars");
-    FakeMatch = Engine::Find(view, "FakeMatch");
+    MakeBars();
+    FakeMatch = Engine::Instantiate(MatchView, Item(), {{"frame", QVariant::fromValue<QObject*>(Bars)}});
+    // After the spin manager that the match has just made, so that the script's totals overwrite its patch of the
+    // profile.
+    Match::CardAnimator::OnAnimationComplete.Subscribe(this, &Ftue::NextFtueStep);
+}
+
+void Ftue::MakeHints() {
+    if (WelcomeScreen)
+        return;
+    MakeMatch();
+    Engine::Instantiate(HintsView, FakeMatch);
     WelcomeScreen = Engine::Find(FakeMatch, "WelcomeScreen");
     HelperItems = Engine::Find(FakeMatch, "HelperItems");
     FinalShotHelpers = Engine::Find(FakeMatch, "FinalShotHelpers");
     LostShotHelpers = Engine::Find(FakeMatch, "LostShotHelpers");
     FtueOver = Engine::Find(FakeMatch, "FtueOver");
     Engine::Find<Engine::Button>(WelcomeScreen, "BG/Button")->OnClick.Subscribe(this, &Ftue::HideWelcomeScreen);
-    // After the spin manager that the match has just made, so that the script's totals overwrite its patch of the
-    // profile.
-    Match::CardAnimator::OnAnimationComplete.Subscribe(this, &Ftue::NextFtueStep);
 }
 
 void Ftue::StartFtue() {
@@ -101,7 +116,7 @@ void Ftue::AgreeGdpr() {
 }
 
 void Ftue::StartFakeMatch() {
-    MakeMatch();
+    MakeHints();
     StateManager& state = StateManager::Instance();
     SetActive(Bg, false);
     // Unlike the real floor page's name by one letter, so that a resume asks the server for no floor.

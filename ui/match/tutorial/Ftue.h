@@ -17,8 +17,11 @@ class Ftue : public Engine::Component {
     Q_PROPERTY(QQuickItem* loadingScreen MEMBER LoadingScreen)
     /// The backdrop and the consent, made when the tutorial starts.
     Q_PROPERTY(QQmlComponent* consentView MEMBER ConsentView)
-    /// The bars and the scripted match, made a frame later, or at once when the player leaves the consent sooner.
+    /// The bars, the scripted match in the bars' `frame`, and the match's hints and panels: each made a frame after the
+    /// one before, or at once when the player leaves the consent sooner.
+    Q_PROPERTY(QQmlComponent* barsView MEMBER BarsView)
     Q_PROPERTY(QQmlComponent* matchView MEMBER MatchView)
+    Q_PROPERTY(QQmlComponent* hintsView MEMBER HintsView)
 
 public:
     /// As `StateManager::OnFloorLoaded`.
@@ -31,7 +34,9 @@ private:
 
     void StartFtue();
     void MakeConsent();
+    void MakeBars();
     void MakeMatch();
+    void MakeHints();
     void AgreeGdpr();
     void StartFakeMatch();
     void HideWelcomeScreen();
@@ -47,7 +52,9 @@ private:
 
     QQuickItem* LoadingScreen = nullptr;
     QQmlComponent* ConsentView = nullptr;
+    QQmlComponent* BarsView = nullptr;
     QQmlComponent* MatchView = nullptr;
+    QQmlComponent* HintsView = nullptr;
     QQuickItem* Bg = nullptr;
     QQuickItem* Gdpr = nullptr;
     QQuickItem* Bars = nullptr;

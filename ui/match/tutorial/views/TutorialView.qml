@@ -31,58 +31,64 @@ Item {
             }
         }
 
+        barsView: Component {
+            SafeAreaFrame {
+                objectName: "Bars"
+                visible: false
+                enabled: false
+
+                TopBar {}
+                BottomBar {}
+            }
+        }
+
         matchView: Component {
+            Item {
+                id: match
+
+                required property Item frame
+
+                objectName: "FakeMatch"
+                anchors.fill: match.frame
+                anchors.topMargin: Theme.topBarHeight
+                anchors.bottomMargin: Theme.bottomBarHeight
+                visible: false
+
+                SubScreen {}
+
+                // Of the real controls, only the shot's zones take taps.
+                FloorView {
+                    id: floor
+
+                    anchors.fill: parent
+                    enabled: floor.shooting
+                }
+            }
+        }
+
+        hintsView: Component {
             Item {
                 anchors.fill: parent
 
-                SafeAreaFrame {
-                    id: bars
+                StepHints { objectName: "HelperItems" }
 
-                    objectName: "Bars"
-                    visible: false
-                    enabled: false
-
-                    TopBar {}
-                    BottomBar {}
+                ShotHints {
+                    objectName: "FinalShotHelpers"
+                    askKey: "entry.hints.shot.ask"
+                    doneKey: "entry.hints.shot.scored"
                 }
 
-                Item {
-                    objectName: "FakeMatch"
-                    anchors.fill: bars
-                    anchors.topMargin: Theme.topBarHeight
-                    anchors.bottomMargin: Theme.bottomBarHeight
+                ShotHints {
+                    objectName: "LostShotHelpers"
+                    askKey: "entry.hints.shot.askAgain"
+                    doneKey: "entry.hints.shot.caught"
+                }
+
+                WelcomePanel { objectName: "WelcomeScreen" }
+
+                EndPanel {
+                    objectName: "FtueOver"
                     visible: false
-
-                    SubScreen {}
-
-                    // Of the real controls, only the shot's zones take taps.
-                    FloorView {
-                        id: floor
-
-                        anchors.fill: parent
-                        enabled: floor.shooting
-                    }
-
-                    StepHints { objectName: "HelperItems" }
-
-                    ShotHints {
-                        objectName: "FinalShotHelpers"
-                        askKey: "entry.hints.shot.ask"
-                        doneKey: "entry.hints.shot.scored"
-                    }
-
-                    ShotHints {
-                        objectName: "LostShotHelpers"
-                        askKey: "entry.hints.shot.askAgain"
-                        doneKey: "entry.hints.shot.caught"
-                    }
-
-                    WelcomePanel { objectName: "WelcomeScreen" }
-
-                    EndPanel {
-                        objectName: "FtueOver"
-                        visible: false
-                    }
                 }
             }
         }
