@@ -15,6 +15,7 @@
 #include <QScopedValueRollback>
 #include <QScreen>
 #include <QTimer>
+#include <private/qquickwindow_p.h>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -64,6 +65,12 @@ void KeepLoadedLibraries() {
         dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
 }
 #endif
+
+/// Nothing has changed since the window last drew.
+bool NothingToDraw(QQuickWindow& window) {
+    const QQuickWindowPrivate* state = QQuickWindowPrivate::get(&window);
+    return !state->dirtyItemList && state->itemsToPolish.isEmpty();
+}
 
 } // namespace
 
@@ -220,10 +227,14 @@ void Runtime::Quit() {
 }
 
 bool Runtime::eventFilter(QObject* /*watched*/, QEvent* event) {
-    // What a tap destroyed between two frames must not be drawn beside its replacement.
-    if (event->type() == QEvent::UpdateRequest && !_stepping)
+    if (event->type() == QEvent::UpdateRequest && !_stepping) {
+        // What a tap destroyed between two frames must not be drawn beside its replacement.
         World::Get().DestroyDoomed();
-    else if (_window)
+        // Pictures that took their images while the last frame was drawn ask for another frame, which would show
+        // the same.
+        return _window && NothingToDraw(*_window);
+    }
+    if (_window)
         Input::Observe(*event, *_window);
     return false;
 }

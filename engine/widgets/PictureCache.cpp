@@ -7,12 +7,14 @@
 #include <QFile>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QXmlStreamReader>
 
 #include <algorithm>
 #include <atomic>
 #include <future>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <span>
 #include <stdexcept>
 
@@ -20,6 +22,7 @@ namespace Engine::PictureCache {
 namespace {
 
 constexpr qsizetype kKeptOriginals = 400;
+constexpr qsizetype kKeptSizes = 4096;
 constexpr qsizetype kKeptBytes = 32 * 1024 * 1024;
 /// A tall drawing is painted in bands of at least this many rows, each on a worker of its own.
 constexpr int kLeastBandRows = 256;
@@ -44,12 +47,44 @@ QString PathOf(const QUrl& source) {
     return source.scheme() == u"qrc" ? u':' + source.path() : source.toLocalFile();
 }
 
+bool IsDrawing(const QString& path) {
+    return path.endsWith(u".svg");
+}
+
+/// A whole number of pixels, as a drawing's root states its width or height without a unit.
+std::optional<int> PlainPixels(QStringView length) {
+    if (length.isEmpty() || !std::ranges::all_of(length, [](QChar c) { return c.isDigit(); }))
+        return std::nullopt;
+    bool read = false;
+    const int pixels = length.toInt(&read);
+    return read && pixels > 0 ? std::optional(pixels) : std::nullopt;
+}
+
+/// The size that the drawing's root element states in whole pixels, read from its first bytes; none when it states it
+/// in any other way, which only a renderer reading the whole drawing tells.
+std::optional<QSizeF> StatedSize(const QString& path) {
+    QFile file(path);
+    if (!IsDrawing(path) || !file.open(QFile::ReadOnly))
+        return std::nullopt;
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd() && xml.readNext() != QXmlStreamReader::StartElement) {
+    }
+    if (xml.hasError() || xml.name() != u"svg")
+        return std::nullopt;
+    const QXmlStreamAttributes root = xml.attributes();
+    const std::optional<int> width = PlainPixels(root.value(QLatin1StringView("width")));
+    const std::optional<int> height = PlainPixels(root.value(QLatin1StringView("height")));
+    if (!width || !height)
+        return std::nullopt;
+    return QSizeF(*width, *height);
+}
+
 std::shared_ptr<Original> Read(const QUrl& source) {
     auto original = std::make_shared<Original>();
     const QString path = PathOf(source);
     if (path.isEmpty() || !QFile::exists(path))
         return original;
-    if (path.endsWith(u".svg"))
+    if (IsDrawing(path))
         original->drawing = std::make_unique<QSvgRenderer>(path);
     else
         original->bitmap = QImage(path).convertToFormat(QImage::Format_ARGB32_Premultiplied);
@@ -181,13 +216,26 @@ QImage WithEachPixel(QImage image, Change change) {
 } // namespace
 
 QSizeF NaturalSize(const QUrl& source) {
-    return OriginalOf(source)->Size();
+    static QCache<QUrl, QSizeF> known(kKeptSizes);
+    {
+        const std::lock_guard lock(g_cacheMutex);
+        if (const QSizeF* size = known[source])
+            return *size;
+    }
+    // Most drawings state their size in their root element, and reading the whole drawing to learn it would cost as
+    // much as painting it.
+    const std::optional<QSizeF> stated = StatedSize(PathOf(source));
+    const QSizeF size = stated ? *stated : OriginalOf(source)->Size();
+    const std::lock_guard lock(g_cacheMutex);
+    known.insert(source, new QSizeF(size));
+    return size;
 }
 
 void Foresee(const QUrl& source, const QSize& size) {
     const QSize pixels = Bounded(size);
     const Key key = KeyOf(source, pixels);
-    if (qint64(pixels.width()) * pixels.height() < kLeastForeseenArea || !OriginalOf(source)->drawing)
+    if (qint64(pixels.width()) * pixels.height() < kLeastForeseenArea || !IsDrawing(PathOf(source)) ||
+        NaturalSize(source).isEmpty())
         return;
     const std::lock_guard lock(g_cacheMutex);
     KeepFinished();
@@ -226,12 +274,12 @@ QImage Render(const QUrl& source, const QSize& size) {
             return *known;
     }
 
-    const std::shared_ptr<Original> original = OriginalOf(source);
-    if (original->Size().isEmpty() || pixels.isEmpty())
+    if (pixels.isEmpty() || NaturalSize(source).isEmpty())
         return {};
+    // What a worker painted needs no reading of the drawing here.
     QImage image = TakeForeseen(key);
     if (image.isNull())
-        image = Painted(*original, pixels);
+        image = Painted(*OriginalOf(source), pixels);
     const std::lock_guard lock(g_cacheMutex);
     Rendered().insert(key, new QImage(image), image.sizeInBytes());
     return image;

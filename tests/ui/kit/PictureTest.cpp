@@ -3,6 +3,7 @@
 #include "engine/widgets/PictureCache.h"
 #include "tests/ui/kit/KitDriver.h"
 
+#include <QDirIterator>
 #include <QPainter>
 #include <QQuickWindow>
 #include <QSvgRenderer>
@@ -124,6 +125,42 @@ TEST_F(Pictures, ALargeDrawingPaintedAheadOnAWorkerIsTheOnePaintedAtOnce) {
     PictureCache::Foresee(missing, {640, 480});
     EXPECT_TRUE(PictureCache::Render(missing, {640, 480}).isNull());
     log.Expect("Cannot show the picture " + missing.toString().toStdString());
+}
+
+TEST_F(Pictures, ADrawingHasTheSizeThatItsRendererGivesIt) {
+    const QTemporaryDir folder;
+    const auto written = [&folder](const QString& name, const QByteArray& text) {
+        QFile file(folder.filePath(name));
+        file.open(QIODevice::WriteOnly);
+        file.write(text);
+        return file.fileName();
+    };
+    const QByteArray shape = R"(><path d="M0 0h10v10z"/></svg>)";
+    const QByteArray prolog = R"(<?xml version="1.0"?><!-- <svg width="1" height="1"> --><!DOCTYPE svg>)";
+    QStringList drawings{
+        written("plain.svg",
+                R"(<svg xmlns="http://www.w3.org/2000/svg" width="120" height="48" viewBox="0 0 60 24")" + shape),
+        written("prolog.svg", prolog + R"(<svg xmlns="http://www.w3.org/2000/svg" height="30" width="40")" + shape),
+        written("units.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="10mm" height="1in")" + shape),
+        written("fraction.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="12.7" height="9.5")" + shape),
+        written("share.svg",
+                R"(<svg xmlns="http://www.w3.org/2000/svg" width="50%" height="100%" viewBox="0 0 80 40")" + shape),
+        written("box.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 64 32")" + shape),
+    };
+    // Every drawing of the game, and the flags that it shows.
+    for (const QString& top : {QStringLiteral(SOURCE_FOLDER), QStringLiteral("/usr/share/iso-flags-svg")}) {
+        for (QDirIterator found(top, {"*.svg"}, QDir::Files, QDirIterator::Subdirectories); found.hasNext();) {
+            const QString path = found.next();
+            if (!path.mid(top.size()).startsWith(u"/build"))
+                drawings.append(path);
+        }
+    }
+    ASSERT_GT(drawings.size(), 300);
+    for (const QString& path : drawings) {
+        const QSizeF rendered = QSvgRenderer(path).defaultSize();
+        ASSERT_FALSE(rendered.isEmpty()) << qPrintable(path);
+        EXPECT_EQ(PictureCache::NaturalSize(QUrl::fromLocalFile(path)), rendered) << qPrintable(path);
+    }
 }
 
 TEST_F(Pictures, ImagesThatComeDueTogetherShowInTheirFrameAsIfPaintedOneByOne) {

@@ -43,35 +43,68 @@ FtueConfig::MatchPtr Named(FtueConfig::MatchPtr match) {
 } // namespace
 
 void Ftue::Created() {
-    WelcomeScreen = Engine::Find(FakeMatch, "WelcomeScreen");
-    HelperItems = Engine::Find(FakeMatch, "HelperItems");
-    FinalShotHelpers = Engine::Find(FakeMatch, "FinalShotHelpers");
-    LostShotHelpers = Engine::Find(FakeMatch, "LostShotHelpers");
-    FtueOver = Engine::Find(FakeMatch, "FtueOver");
-    Engine::Find<Engine::Button>(Gdpr, "Button")->OnClick.Subscribe(this, &Ftue::AgreeGdpr);
-    Engine::Find<Engine::Button>(WelcomeScreen, "BG/Button")->OnClick.Subscribe(this, &Ftue::HideWelcomeScreen);
     StateManager::TriggerFtue.Subscribe(this, &Ftue::StartFtue);
     FakeSpin::OnFakeSpinTriggered.Subscribe(this, &Ftue::FakeSpinReceived);
     WantEveryFrame();
 }
 
-void Ftue::FirstFrame() {
-    // Later than the spin manager, so that the script's totals overwrite its patch of the profile.
-    Match::CardAnimator::OnAnimationComplete.Subscribe(this, &Ftue::NextFtueStep);
-}
-
 void Ftue::EveryFrame() {
     if (Engine::Input::KeyUp(Qt::Key_S))
         StateManager::Instance().FinishFtue();
+    // One view a frame, so that no frame makes two.
+    if (Gdpr && !Bars)
+        MakeBars();
+    else if (Bars && !FakeMatch)
+        MakeMatch();
+    else if (FakeMatch && !WelcomeScreen)
+        MakeHints();
     if (!BackKeyPressed())
         return;
-    if (Engine::IsActive(LoadingScreen) || Engine::IsActive(Gdpr))
+    if (Engine::IsActive(LoadingScreen) || (Gdpr && Engine::IsActive(Gdpr)))
         Engine::Runtime::Current().Quit();
-    else
+    else if (Gdpr)
         StartFakeMatch();
 }
 
+void Ftue::MakeConsent() {
+    if (Gdpr)
+        return;
+    QQuickItem* view = Engine::Instantiate(ConsentView, Item());
+    Bg = Engine::Find(view, "Bg");
+    Gdpr = Engine::Find(view, "Gdpr");
+    Engine::Find<Engine::Button>(Gdpr, "Button")->OnClick.Subscribe(this, &Ftue::AgreeGdpr);
+}
+
+void Ftue::MakeBars() {
+    if (!Bars)
+        Bars = Engine::Instantiate(BarsView, Item());
+}
+
+void Ftue::MakeMatch() {
+    if (FakeMatch)
+        return;
+    MakeBars();
+    FakeMatch = Engine::Instantiate(MatchView, Item(), {{"frame", QVariant::fromValue<QObject*>(Bars)}});
+    // After the spin manager that the match has just made, so that the script's totals overwrite its patch of the
+    // profile.
+    Match::CardAnimator::OnAnimationComplete.Subscribe(this, &Ftue::NextFtueStep);
+}
+
+void Ftue::MakeHints() {
+    if (WelcomeScreen)
+        return;
+    MakeMatch();
+    Engine::Instantiate(HintsView, FakeMatch);
+    WelcomeScreen = Engine::Find(FakeMatch, "WelcomeScreen");
+    HelperItems = Engine::Find(FakeMatch, "HelperItems");
+    FinalShotHelpers = Engine::Find(FakeMatch, "FinalShotHelpers");
+    LostShotHelpers = Engine::Find(FakeMatch, "LostShotHelpers");
+    FtueOver = Engine::Find(FakeMatch, "FtueOver");
+    Engine::Find<Engine::Button>(WelcomeScreen, "BG/Button")->OnClick.Subscribe(this, &Ftue::HideWelcomeScreen);
+}
+
 void Ftue::StartFtue() {
+    MakeConsent();
     SetActive(LoadingScreen, false);
     SetActive(Bg, true);
     SetActive(Gdpr, true);
@@ -83,6 +116,7 @@ void Ftue::AgreeGdpr() {
 }
 
 void Ftue::StartFakeMatch() {
+    MakeHints();
     StateManager& state = StateManager::Instance();
     SetActive(Bg, false);
     // Unlike the real floor page's name by one letter, so that a resume asks the server for no floor.

@@ -4,18 +4,24 @@
 #include "network/StateManager.h"
 #include "ui/match/tutorial/FtueConfig.h"
 
+#include <QQmlComponent>
+
 namespace UI::Onboarding {
 
 /// A new player's first minutes in the entry scene: the consent, then a scripted match that the real floor screen and
-/// spin road play without the server, and at last the way to the registration.
+/// spin road play without the server, and at last the way to the registration. Most players never see it, so its
+/// views are made only when it starts.
 class Ftue : public Engine::Component {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QQuickItem* bg MEMBER Bg)
     Q_PROPERTY(QQuickItem* loadingScreen MEMBER LoadingScreen)
-    Q_PROPERTY(QQuickItem* gdpr MEMBER Gdpr)
-    Q_PROPERTY(QQuickItem* bars MEMBER Bars)
-    Q_PROPERTY(QQuickItem* fakeMatch MEMBER FakeMatch)
+    /// The backdrop and the consent, made when the tutorial starts.
+    Q_PROPERTY(QQmlComponent* consentView MEMBER ConsentView)
+    /// The bars, the scripted match in the bars' `frame`, and the match's hints and panels: each made a frame after the
+    /// one before, or at once when the player leaves the consent sooner.
+    Q_PROPERTY(QQmlComponent* barsView MEMBER BarsView)
+    Q_PROPERTY(QQmlComponent* matchView MEMBER MatchView)
+    Q_PROPERTY(QQmlComponent* hintsView MEMBER HintsView)
 
 public:
     /// As `StateManager::OnFloorLoaded`.
@@ -24,10 +30,13 @@ public:
 
 private:
     void Created() override;
-    void FirstFrame() override;
     void EveryFrame() override;
 
     void StartFtue();
+    void MakeConsent();
+    void MakeBars();
+    void MakeMatch();
+    void MakeHints();
     void AgreeGdpr();
     void StartFakeMatch();
     void HideWelcomeScreen();
@@ -41,8 +50,12 @@ private:
     Engine::Routine End();
     void RenderFloorDelayed() const;
 
-    QQuickItem* Bg = nullptr;
     QQuickItem* LoadingScreen = nullptr;
+    QQmlComponent* ConsentView = nullptr;
+    QQmlComponent* BarsView = nullptr;
+    QQmlComponent* MatchView = nullptr;
+    QQmlComponent* HintsView = nullptr;
+    QQuickItem* Bg = nullptr;
     QQuickItem* Gdpr = nullptr;
     QQuickItem* Bars = nullptr;
     QQuickItem* FakeMatch = nullptr;

@@ -4,7 +4,7 @@ import Pitchhaven.Kit
 import Pitchhaven.Shell
 import Pitchhaven.Tutorial
 
-// Everything that the tutorial shows. Nothing of it is visible before the tutorial is due.
+// Everything that the tutorial shows, made only when it is due.
 Item {
     id: root
 
@@ -15,75 +15,82 @@ Item {
     Ftue {
         id: ftue
 
-        bg: bg
-        gdpr: consent
-        bars: bars
-        fakeMatch: fakeMatch
-    }
+        consentView: Component {
+            Item {
+                anchors.fill: parent
 
-    TitleArt {
-        id: bg
+                TitleArt {
+                    objectName: "Bg"
+                    visible: false
+                }
 
-        objectName: "Bg"
-        visible: false
-    }
-
-    ConsentPanel {
-        id: consent
-
-        objectName: "Gdpr"
-        visible: false
-    }
-
-    SafeAreaFrame {
-        id: bars
-
-        objectName: "Bars"
-        visible: false
-        enabled: false
-
-        TopBar {}
-        BottomBar {}
-    }
-
-    Item {
-        id: fakeMatch
-
-        objectName: "FakeMatch"
-        anchors.fill: bars
-        anchors.topMargin: Theme.topBarHeight
-        anchors.bottomMargin: Theme.bottomBarHeight
-        visible: false
-
-        SubScreen {}
-
-        // Of the real controls, only the shot's zones take taps.
-        FloorView {
-            id: floor
-
-            anchors.fill: parent
-            enabled: floor.shooting
+                ConsentPanel {
+                    objectName: "Gdpr"
+                    visible: false
+                }
+            }
         }
 
-        StepHints { objectName: "HelperItems" }
+        barsView: Component {
+            SafeAreaFrame {
+                objectName: "Bars"
+                visible: false
+                enabled: false
 
-        ShotHints {
-            objectName: "FinalShotHelpers"
-            askKey: "entry.hints.shot.ask"
-            doneKey: "entry.hints.shot.scored"
+                TopBar {}
+                BottomBar {}
+            }
         }
 
-        ShotHints {
-            objectName: "LostShotHelpers"
-            askKey: "entry.hints.shot.askAgain"
-            doneKey: "entry.hints.shot.caught"
+        matchView: Component {
+            Item {
+                id: match
+
+                required property Item frame
+
+                objectName: "FakeMatch"
+                anchors.fill: match.frame
+                anchors.topMargin: Theme.topBarHeight
+                anchors.bottomMargin: Theme.bottomBarHeight
+                visible: false
+
+                SubScreen {}
+
+                // Of the real controls, only the shot's zones take taps.
+                FloorView {
+                    id: floor
+
+                    anchors.fill: parent
+                    enabled: floor.shooting
+                }
+            }
         }
 
-        WelcomePanel { objectName: "WelcomeScreen" }
+        hintsView: Component {
+            Item {
+                anchors.fill: parent
 
-        EndPanel {
-            objectName: "FtueOver"
-            visible: false
+                StepHints { objectName: "HelperItems" }
+
+                ShotHints {
+                    objectName: "FinalShotHelpers"
+                    askKey: "entry.hints.shot.ask"
+                    doneKey: "entry.hints.shot.scored"
+                }
+
+                ShotHints {
+                    objectName: "LostShotHelpers"
+                    askKey: "entry.hints.shot.askAgain"
+                    doneKey: "entry.hints.shot.caught"
+                }
+
+                WelcomePanel { objectName: "WelcomeScreen" }
+
+                EndPanel {
+                    objectName: "FtueOver"
+                    visible: false
+                }
+            }
         }
     }
 }
