@@ -1,9 +1,13 @@
 #include "engine/Input.h"
 
+#include "engine/time/GameClock.h"
+
 #include <QKeyEvent>
 #include <QOperatingSystemVersion>
 #include <QQuickItem>
 #include <QQuickWindow>
+
+#include <utility>
 
 namespace Engine {
 namespace {
@@ -25,6 +29,8 @@ void Input::Observe(const QEvent& event, const QQuickWindow& window) {
         const auto& key = static_cast<const QKeyEvent&>(event);
         if (key.isAutoRepeat())
             return;
+        if (event.type() == QEvent::KeyPress)
+            Pressed();
         if (event.type() == QEvent::KeyRelease) {
             if (_keysHeld.remove(key.key()))
                 _keysUp.insert(key.key());
@@ -33,13 +39,18 @@ void Input::Observe(const QEvent& event, const QQuickWindow& window) {
             _keysHeld.insert(key.key());
         }
     } else if (event.isPointerEvent() && event.type() != QEvent::Wheel) {
-        if (event.type() == QEvent::MouseButtonPress || event.type() == QEvent::TouchBegin)
+        if (event.type() == QEvent::MouseButtonPress || event.type() == QEvent::TouchBegin) {
             _pointerDown = true;
-        else if (event.type() == QEvent::MouseButtonRelease || event.type() == QEvent::TouchEnd)
+            Pressed();
+        } else if (event.type() == QEvent::MouseButtonRelease || event.type() == QEvent::TouchEnd)
             _pointerUp = true;
     } else if (event.type() == QEvent::FocusOut) {
         _keysHeld.clear();
     }
+}
+
+void Input::Pressed() {
+    _previousPressTime = std::exchange(_lastPressTime, GameClock::Time());
 }
 
 void Input::EndFrame() {
@@ -51,6 +62,7 @@ void Input::EndFrame() {
 void Input::Reset() {
     EndFrame();
     _keysHeld.clear();
+    _lastPressTime = _previousPressTime = 0;
 }
 
 } // namespace Engine

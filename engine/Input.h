@@ -17,6 +17,10 @@ public:
     static bool SystemBackDown();
     static bool PointerDown() { return _pointerDown; }
     static bool PointerUp() { return _pointerUp; }
+    /// The game clock's time of the last press of the pointer or of a key, typing included, and of the one before;
+    /// 0 before the first.
+    static double LastPressTime() { return _lastPressTime; }
+    static double PreviousPressTime() { return _previousPressTime; }
 
 private:
     friend class Runtime;
@@ -30,6 +34,9 @@ private:
     static inline QSet<int> _keysHeld;
     static inline bool _pointerDown = false;
     static inline bool _pointerUp = false;
+    static inline double _lastPressTime = 0;
+    static inline double _previousPressTime = 0;
+    static void Pressed();
 };
 
 } // namespace Engine

@@ -1,6 +1,7 @@
 #include "app/GameRestartException.h"
 #include "app/audio/AudioManager.h"
 #include "config/Deployment.h"
+#include "engine/Input.h"
 #include "engine/async/Worker.h"
 #include "engine/time/WallClock.h"
 #include "network/StoredKeys.h"
@@ -25,6 +26,7 @@ namespace Log = Engine::Log;
 using Platform::Prefs;
 
 constexpr double kMaxIdleSeconds = 300;
+constexpr double kGestureSeconds = 2;
 constexpr double kMaxClockSkewSeconds = 5;
 
 void ShowInfoBox(const QString& text) {
@@ -146,7 +148,12 @@ void StateManager::SetPlayerActivity() {
 }
 
 bool StateManager::CheckAppActivity() {
-    const double idle = Engine::GameClock::Time() - _internals->timeRunning;
+    // A player who taps, scrolls or types on one page, reading the chat or watching a match, is not idle; the tap
+    // that shows the page after a long pause is no activity before it.
+    const double now = Engine::GameClock::Time();
+    const double lastPress = Engine::Input::LastPressTime();
+    const double pressBefore = now - lastPress < kGestureSeconds ? Engine::Input::PreviousPressTime() : lastPress;
+    const double idle = now - std::max(_internals->timeRunning, pressBefore);
     SetPlayerActivity();
     if (idle > kMaxIdleSeconds) {
         RestartGame();

@@ -136,6 +136,28 @@ TEST_F(SceneFlowTest, RestartsAtAResumeAfterFiveIdleMinutes) {
     EXPECT_THAT(Texts(), testing::Contains("The game was restarted recently. Please wait..."));
 }
 
+TEST_F(SceneFlowTest, APlayerWhoTouchesTheGameIsNotIdle) {
+    StartGame();
+    const int pagesShown = log.Count("SubScreen shown");
+    // Scrolling the matches and typing, a minute apart, as a player waiting for a match does.
+    for (int minute = 0; minute < 3; ++minute) {
+        FastForward(60);
+        Drag("MatchesSubScreen", {0, -100});
+        FastForward(60);
+        Key(Qt::Key_Shift);
+    }
+    ASSERT_EQ(log.Count("SubScreen shown"), pagesShown) << "no page was shown on the way";
+    Tap("BottomBar/TeamButton");
+    Step(2);
+    EXPECT_TRUE(IsInScene("Game"));
+    EXPECT_EQ(log.Count("Restarting game"), 0);
+
+    FastForward(301);
+    Tap("BottomBar/ShopButton");
+    // The tap that ends five idle minutes is no activity.
+    WaitForScene("Entry", 1);
+}
+
 TEST_F(SceneFlowTest, ALongStayInTheRegistrationIsNoInactivity) {
     const auto setName = [this](const char* name) {
         Server().WithWorld([name](Standin::World& world) { world.me.name = name; });

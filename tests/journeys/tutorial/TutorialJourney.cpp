@@ -67,7 +67,7 @@ public:
     }
 
     /// Plays the match by taps, calling `atHint` while the hint of each step waits for its tap.
-    void PlayAllSteps(const std::function<void(int step)>& atHint) {
+    void PlayAllSteps(const std::function<void(int step)>& atHint, bool claimLastLevel = true) {
         for (int step = 0; step < kSteps; ++step) {
             Await(QString("Step%1").arg(step));
             Settle();
@@ -80,7 +80,8 @@ public:
             if (step == 19 || step == 27 || step == 33)
                 TakeShot(step == 27 ? "LostShotHelpers" : "FinalShotHelpers");
         }
-        ClaimLevel("3");
+        if (claimLastLevel)
+            ClaimLevel("3");
     }
 
     void ClaimLevel(const QString& level) {
@@ -194,6 +195,31 @@ TEST_P(TutorialTranslation, NoTextIsCutOff) {
 }
 
 IN_EVERY_EDITION_AND_LANGUAGE(TutorialTranslation, "German", "Arabic");
+
+TEST_F(TutorialTest, TheEndPanelWaitsForTheLastLevelUpToBeClaimed) {
+    StartMatch();
+    ASSERT_NO_FATAL_FAILURE(PlayAllSteps([](int) {}, false));
+    Await("NewLvlPopup");
+    FastForward(20);
+    ASSERT_TRUE(IsInScene("Entry")) << "the tutorial ended under the level-up";
+    EXPECT_FALSE(Shown("FtueOver"));
+
+    Tap("NewLvlPopup/CloseButton");
+    Await("FtueOver");
+    FastForward(5);
+    EXPECT_TRUE(Shown("FtueOver/Done/WindowPanel")) << "the end panel is up for its whole time";
+    WaitForScene("Registration");
+}
+
+TEST_F(TutorialTest, TheClockOfTheMatchStartsWithTheMatch) {
+    StartAsNewPlayer();
+    Settle();
+    FastForward(60);
+    Tap("Gdpr/Button");
+    FastForward(1);
+    const QString clock = Text("TimerText");
+    EXPECT_TRUE(clock.startsWith("01:2")) << qPrintable(clock) << ": it ran while the player read the terms";
+}
 
 TEST_F(TutorialTest, BackQuitsAtTheConsent) {
     StartAsNewPlayer();

@@ -112,6 +112,8 @@ void Ftue::StartFtue() {
 
 void Ftue::AgreeGdpr() {
     SetActive(Gdpr, false);
+    // The match's clock runs from here, not from the scene's loading, however long the terms were read.
+    _script = FtueConfig();
     StartFakeMatch();
 }
 
@@ -225,7 +227,10 @@ Engine::Routine Ftue::Result() {
 }
 
 Engine::Routine Ftue::End() {
-    co_await Engine::NextFrame();
+    // The last step's level-up stands above the end panel: the panel waits for it to be claimed.
+    do
+        co_await Engine::NextFrame();
+    while (Popup::PopupManager::Instance().HasOpenPopups());
     const QPointer<QQuickItem> panel = Engine::TryFind(FtueOver, "Done/WindowPanel");
     SetActive(FtueOver, true);
     for (double left = kEndPanelSeconds; panel && left >= 0; left -= Engine::GameClock::DeltaTime())
