@@ -3,7 +3,10 @@
 #include <unicode/dtptngen.h>
 #include <unicode/locid.h>
 
+#include <QHash>
+
 #include <memory>
+#include <mutex>
 #include <stdexcept>
 
 namespace Platform::Cultures {
@@ -13,7 +16,9 @@ std::optional<QLocale> Find(const QString& name) {
     return culture.language() == QLocale::C ? std::nullopt : std::optional(culture);
 }
 
-QString MonthDayPattern(const QLocale& culture) {
+namespace {
+
+QString MakeMonthDayPattern(const QLocale& culture) {
     UErrorCode status = U_ZERO_ERROR;
     const std::unique_ptr<icu::DateTimePatternGenerator> generator(
         icu::DateTimePatternGenerator::createInstance(icu::Locale(culture.name().toLatin1().constData()), status));
@@ -23,6 +28,19 @@ QString MonthDayPattern(const QLocale& culture) {
 
     // Qt has no letter for a month's stand-alone form.
     return QString::fromUtf16(pattern.getBuffer(), pattern.length()).replace("LLLL", "MMMM");
+}
+
+} // namespace
+
+QString MonthDayPattern(const QLocale& culture) {
+    // ICU takes milliseconds to make its generator, and a list of days asks once a day.
+    static std::mutex mutex;
+    static QHash<QString, QString> patterns;
+    const QString name = culture.name();
+    const std::lock_guard lock(mutex);
+    if (const auto known = patterns.constFind(name); known != patterns.cend())
+        return *known;
+    return *patterns.insert(name, MakeMonthDayPattern(culture));
 }
 
 QString SystemLanguageName() {

@@ -60,9 +60,13 @@ QUrl KitAssets::icon(const QString& name) {
 }
 
 QUrl KitAssets::art(const QString& name) {
+    // Asked by every picture that a row or page makes; the resources never change while the game runs.
+    static QHash<QString, QUrl> found;
     const QString pattern = QStringLiteral(":/assets/art/%1/%2.svg");
     const QString own = pattern.arg(Edition(), name);
-    return QUrl("qrc" + (QFile::exists(own) ? own : pattern.arg("common", name)));
+    if (const auto known = found.constFind(own); known != found.cend())
+        return *known;
+    return *found.insert(own, QUrl("qrc" + (QFile::exists(own) ? own : pattern.arg("common", name))));
 }
 
 } // namespace UI

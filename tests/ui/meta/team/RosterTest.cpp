@@ -3,6 +3,9 @@
 #include "tests/ui/meta/team/TeamTest.h"
 #include "ui/shell/popups/PopupManager.h"
 
+#include <map>
+#include <set>
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -98,6 +101,27 @@ TEST_F(RosterTest, RowsBelowTheViewFollowAndAnotherShowUpdatesTheRowsInPlace) {
     TapAndSettle(*this, "TeamTab");
     EXPECT_EQ(Column(*this, "Roster/Name"), names(kPlayers - 4, "renamed"));
     EXPECT_EQ(All("Roster/PlayerRow"), rows.first(kPlayers - 4));
+}
+
+TEST_F(RosterTest, TheRowsAreMadeWhileThePageHidesAndShowingItFillsThemIn) {
+    StartGame();
+    FastForward(2);
+    const QList<QQuickItem*> made = Get("Roster/Content")->childItems();
+    EXPECT_EQ(made.size(), State().GetPlayerTeam()->players_size());
+
+    Tap("BottomBar/TeamButton");
+    EXPECT_EQ(Get("Roster/Content")->childItems(), made);
+    EXPECT_EQ(Column(*this, "Roster/Name").size(), made.size());
+    // Only the player's own row stands out.
+    const QString me = Engine::ToQt(State().GetUserProfile()->username());
+    std::map<bool, std::set<QRgb>> rims;
+    for (QQuickItem* row : made) {
+        const QColor rim = Engine::Find(row, "Background")->property("rimColor").value<QColor>();
+        rims[Text(Engine::Find(row, "Player/Name")) == me].insert(rim.rgba());
+    }
+    ASSERT_EQ(rims[true].size(), 1);
+    ASSERT_EQ(rims[false].size(), 1);
+    EXPECT_NE(*rims[true].begin(), *rims[false].begin());
 }
 
 TEST_F(RosterTest, AFailedKickBringsTheRowBackAndAFailedLeaveTheScreen) {

@@ -14,11 +14,23 @@ void PlayersTeamTable::Created() {
     TeamPanel::PromotionStarted.Subscribe(this, &PlayersTeamTable::PromotionStateChange);
 }
 
+void PlayersTeamTable::FirstFrame() {
+    if (!StandingRows().isEmpty() || _remainingRows.IsRunning())
+        return;
+    TeamToRender = StateManager::Instance().GetPlayerTeam();
+    UserProfile = StateManager::Instance().GetUserProfile();
+    Render(UserProfile && UserProfile->captain() ? ViewType::Captain : ViewType::Player, false);
+}
+
 void PlayersTeamTable::Render() {
     Render(UserProfile && UserProfile->captain() ? ViewType::Captain : ViewType::Player);
 }
 
 void PlayersTeamTable::Render(ViewType view) {
+    Render(view, true);
+}
+
+void PlayersTeamTable::Render(ViewType view, bool shown) {
     _remainingRows.Stop();
     if (!TeamToRender || !UserProfile)
         return Engine::DestroyChildren(Item());
@@ -43,7 +55,7 @@ void PlayersTeamTable::Render(ViewType view) {
     const double viewport = list && list->Viewport() ? list->Viewport()->height() : 0;
     const double scrolled = std::max(0.0, -Item()->y());
     const RowsInTurn plan{.count = count - made,
-                          .view = std::max(0.0, viewport + scrolled - filled),
+                          .view = shown ? std::max(0.0, viewport + scrolled - filled) : 0,
                           .spacing = spacing,
                           .perFrame = ROWS_PER_FRAME};
     const auto makeRow = [this, players = std::move(players), made, view](int index) {

@@ -6,7 +6,8 @@
 namespace UI::Meta {
 
 /// The own team's roster. Its rows are the children of its object. A render updates the rows that stand in place;
-/// of the rows that it adds, those in view stand at once and the rest follow a few a frame.
+/// of the rows that it adds, those in view stand at once and the rest follow a few a frame. The rows are first made
+/// while the page still hides, a few a frame, so that showing the page mostly fills in rows that stand.
 class PlayersTeamTable : public Engine::Component {
     Q_OBJECT
     QML_ELEMENT
@@ -31,6 +32,9 @@ public:
 
 private:
     void Created() override;
+    void FirstFrame() override;
+    /// With `shown`, the rows in view stand at once; without it, every row follows in turn.
+    void Render(ViewType view, bool shown);
     void PromotionStateChange(bool open);
     /// The rows that stand and are not about to go, in order.
     QList<QQuickItem*> StandingRows() const;

@@ -62,7 +62,9 @@ void PlayersTeamTableRow::Render(ViewType view) {
     RenderActionButtons();
     RenderOnlineStatus();
     RenderStats();
-    emit rendered();
+    // A row filled in anew with the look that it shows rebinds nothing.
+    if (const Look look{IsConfirming(), IsHighlighted(), IsAlternate()}; std::exchange(_shownLook, look) != look)
+        emit rendered();
 }
 
 void PlayersTeamTableRow::RenderPlayer() {

@@ -3,6 +3,8 @@
 #include "engine/scene/Component.h"
 #include "proto/Messages.h"
 
+#include <tuple>
+
 namespace UI::Meta {
 
 /// One player of the own team's roster.
@@ -50,6 +52,9 @@ private:
 
     Data _rowData;
     ViewType _viewType = ViewType::Player;
+    /// What the properties above gave when they were last announced: confirming, highlighted, alternate.
+    using Look = std::tuple<bool, bool, bool>;
+    Look _shownLook{false, false, false};
 };
 
 } // namespace UI::Meta
