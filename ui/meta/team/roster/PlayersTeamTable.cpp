@@ -15,10 +15,11 @@ void PlayersTeamTable::Created() {
 }
 
 void PlayersTeamTable::FirstFrame() {
+    // Ahead of the page, from what is cached: a profile still missing is no reason to block the frame.
     if (!StandingRows().isEmpty() || _remainingRows.IsRunning())
         return;
     TeamToRender = StateManager::Instance().GetPlayerTeam();
-    UserProfile = StateManager::Instance().GetUserProfile();
+    UserProfile = StateManager::Instance().CachedUserProfile();
     Render(UserProfile && UserProfile->captain() ? ViewType::Captain : ViewType::Player, false);
 }
 
