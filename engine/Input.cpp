@@ -7,7 +7,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 
-#include <utility>
+#include <algorithm>
 
 namespace Engine {
 namespace {
@@ -50,7 +50,14 @@ void Input::Observe(const QEvent& event, const QQuickWindow& window) {
 }
 
 void Input::Pressed() {
-    _previousPressTime = std::exchange(_lastPressTime, GameClock::Time());
+    const double now = GameClock::Time();
+    _longestPause = std::max(_longestPause, now - std::max(_pausesFrom, _lastPressTime));
+    _lastPressTime = now;
+}
+
+void Input::MeasurePausesFrom(double time) {
+    _pausesFrom = time;
+    _longestPause = 0;
 }
 
 void Input::EndFrame() {
@@ -62,7 +69,7 @@ void Input::EndFrame() {
 void Input::Reset() {
     EndFrame();
     _keysHeld.clear();
-    _lastPressTime = _previousPressTime = 0;
+    _lastPressTime = _pausesFrom = _longestPause = 0;
 }
 
 } // namespace Engine

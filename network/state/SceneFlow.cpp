@@ -26,7 +26,6 @@ namespace Log = Engine::Log;
 using Platform::Prefs;
 
 constexpr double kMaxIdleSeconds = 300;
-constexpr double kGestureSeconds = 2;
 constexpr double kMaxClockSkewSeconds = 5;
 
 void ShowInfoBox(const QString& text) {
@@ -145,21 +144,22 @@ Engine::Routine StateManager::CheckTimeSync() {
 
 void StateManager::SetPlayerActivity() {
     _internals->timeRunning = Engine::GameClock::Time();
+    Engine::Input::MeasurePausesFrom(_internals->timeRunning);
 }
 
 bool StateManager::CheckAppActivity() {
-    // A player who taps, scrolls or types on one page, reading the chat or watching a match, is not idle; the tap
-    // that shows the page after a long pause is no activity before it.
+    // A player who taps, scrolls or types on one page, reading the chat or watching a match, is not idle; one who left
+    // the game alone for five minutes since the last mark was, whatever was touched after the pause.
     const double now = Engine::GameClock::Time();
-    const double lastPress = Engine::Input::LastPressTime();
-    const double pressBefore = now - lastPress < kGestureSeconds ? Engine::Input::PreviousPressTime() : lastPress;
-    const double idle = now - std::max(_internals->timeRunning, pressBefore);
+    const double sinceMark = now - _internals->timeRunning;
+    const double idle = std::max(Engine::Input::LongestPause(),
+                                 now - std::max(_internals->timeRunning, Engine::Input::LastPressTime()));
     SetPlayerActivity();
     if (idle > kMaxIdleSeconds) {
         RestartGame();
         return false;
     }
-    Log::Info("{0:.2f} seconds since last screen switch", idle);
+    Log::Info("{0:.2f} seconds since last screen switch", sinceMark);
     return true;
 }
 

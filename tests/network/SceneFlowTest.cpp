@@ -151,10 +151,22 @@ TEST_F(SceneFlowTest, APlayerWhoTouchesTheGameIsNotIdle) {
     Step(2);
     EXPECT_TRUE(IsInScene("Game"));
     EXPECT_EQ(log.Count("Restarting game"), 0);
+    // The log tells the time since the last page, six minutes and the touches' frames, not since the last touch.
+    EXPECT_EQ(log.Count("361.35 seconds since last screen switch"), 1);
 
     FastForward(301);
     Tap("BottomBar/ShopButton");
     // The tap that ends five idle minutes is no activity.
+    WaitForScene("Entry", 1);
+}
+
+TEST_F(SceneFlowTest, FiveIdleMinutesRestartAlsoWhenTheNextPageFollowsAnotherTouch) {
+    StartGame();
+    FastForward(301);
+    // A look down the matches after the pause, and then another page.
+    Drag("MatchesSubScreen", {0, -100});
+    FastForward(1);
+    Tap("BottomBar/TeamButton");
     WaitForScene("Entry", 1);
 }
 
