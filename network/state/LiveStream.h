@@ -12,7 +12,7 @@ namespace Network {
 
 /// Whether a stream that has failed in this way is worth opening again.
 inline bool RecoverableGrpcException(const RpcException& failure) {
-    using enum StatusCode;
+    using enum Proto::StatusCode;
     constexpr std::array kRecoverable{InvalidArgument,    NotFound, AlreadyExists, PermissionDenied, ResourceExhausted,
                                       FailedPrecondition, Aborted,  Internal,      Unauthenticated};
     return std::ranges::find(kRecoverable, failure.Code()) != kRecoverable.end();
