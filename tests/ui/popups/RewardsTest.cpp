@@ -191,7 +191,7 @@ TEST_P(RewardsLook, AStandingOfAPlayerWithoutATeamShowsNoFlagAndNoName) {
     EXPECT_FALSE(Popups().HasOpenPopups());
 }
 
-TEST_F(RewardsTest, TheReferralRewardStaysUntilItsClaimSucceeds) {
+TEST_F(RewardsTest, TheReferralRewardStaysUntilItsClaimSucceedsOrItsRewardIsGone) {
     StartGame();
     Server().Fail("ClaimReward", Standin::Code::Unavailable);
     log.Expect("Scripted failure");
@@ -201,6 +201,16 @@ TEST_F(RewardsTest, TheReferralRewardStaysUntilItsClaimSucceeds) {
     Tap("CollectButton");
     WaitGone("ReferralsRewardPopup");
     EXPECT_EQ(Claims(), 2);
+
+    // One that the server no longer holds can never be claimed, so the popup does not stay for it.
+    log.Expect("There is no such reward");
+    Proto::Reward::GameReward gone = Grant(REFERRAL, {});
+    gone.set_rewardid("reward-gone");
+    State().GetRewardsManager()->DisplayReward(gone);
+    FastForward(1);
+    Tap("CollectButton");
+    WaitGone("ReferralsRewardPopup");
+    EXPECT_EQ(Claims(), 3);
 }
 
 TEST_F(RewardsTest, ACallbackTakesThePlaceOfTheClaimAndMayThrow) {

@@ -4,6 +4,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "network/FrameTaskRunner.h"
+#include "network/RpcException.h"
 #include "network/StateManager.h"
 #include "ui/localization/Terms.h"
 #include "ui/localization/format/SpritesInText.h"
@@ -29,6 +30,17 @@ const char* SeasonRewardTemplate(Proto::Reward::RewardType type) {
     if (type == Proto::Reward::WORLD_CUP)
         return "rewards/WorldCupRewardPopup";
     throw std::invalid_argument(fmt::format("Reward type {0} has no season popup", static_cast<int>(type)));
+}
+
+/// The server answered a claim that it holds no such reward: already claimed elsewhere, or withdrawn.
+bool IsRewardGone(const std::exception_ptr& failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const Network::RpcException& error) {
+        return error.Code() == Network::StatusCode::NotFound;
+    } catch (...) {
+        return false;
+    }
 }
 
 } // namespace
@@ -95,9 +107,13 @@ void PopupManager::CreateReferralsRewardPopup(const QString& rewardId, int level
         Network::FrameTaskRunner::RunTask(
             StateManager::Instance().ClaimReward(rewardId), [collect] { collect->SetInteractable(false); },
             Engine::Bind(popup, [popup] { Engine::Destroy(popup); }),
-            [button = QPointer(collect)](const std::exception_ptr& failure) {
+            [popup = QPointer(popup), button = QPointer(collect)](const std::exception_ptr& failure) {
                 Engine::Log::Exception(failure);
-                if (button)
+                // A reward that the server does not hold can never be claimed: trying again would keep the player
+                // behind this popup for good.
+                if (IsRewardGone(failure))
+                    Engine::Destroy(popup);
+                else if (button)
                     button->SetInteractable(true);
             });
     });
