@@ -103,6 +103,10 @@ void Ftue::MakeHints() {
     Engine::Find<Engine::Button>(WelcomeScreen, "BG/Button")->OnClick.Subscribe(this, &Ftue::HideWelcomeScreen);
 }
 
+FtueConfig& Ftue::Script() {
+    return _script ? *_script : _script.emplace();
+}
+
 void Ftue::StartFtue() {
     MakeConsent();
     SetActive(LoadingScreen, false);
@@ -113,7 +117,7 @@ void Ftue::StartFtue() {
 void Ftue::AgreeGdpr() {
     SetActive(Gdpr, false);
     // The match's clock runs from here, not from the scene's loading, however long the terms were read.
-    _script = FtueConfig();
+    _script.emplace();
     StartFakeMatch();
 }
 
@@ -125,10 +129,10 @@ void Ftue::StartFakeMatch() {
     FakeMatch->setObjectName("InningSubscreen");
     state.SetCurrentSubScreen(Engine::Find<SubScreen>(FakeMatch));
 
-    _floorState = _script.initialFloorState;
+    _floorState = Script().initialFloorState;
     _floorState->mutable_awayownerplayers(kPlayerSlot)
         ->set_username(Engine::ToStd(state.GetTerm("game.homeScreen.inningSubScreen.shoot.you")));
-    _matchState = Named(_script.InitialMatchState);
+    _matchState = Named(Script().InitialMatchState);
     state.FakeFtueProfile(kStartEnergy, 0, 0, kFirstLevelExperience, 0);
     state.ModifyLocalGems(kStartGems);
 
@@ -140,9 +144,9 @@ void Ftue::StartFakeMatch() {
 void Ftue::HideWelcomeScreen() {
     SetActive(WelcomeScreen, false);
     SetActive(HelperItems, true);
-    for (FtueStep& step : _script.ftueSteps)
+    for (FtueStep& step : Script().ftueSteps)
         step.stepHelper = Engine::Find(HelperItems, QStringLiteral("Step%1").arg(step.stepNo));
-    EnterStep(_script.ftueSteps.front());
+    EnterStep(Script().ftueSteps.front());
 }
 
 void Ftue::EnterStep(FtueStep& step) {
@@ -162,7 +166,7 @@ void Ftue::FakeSpinReceived() {
 }
 
 void Ftue::NextFtueStep() {
-    auto& steps = _script.ftueSteps;
+    auto& steps = Script().ftueSteps;
     const FtueStep& step = *_currentStep;
     const auto& totals = step.spinResponse.profile();
     AddPower(step);

@@ -6,6 +6,8 @@
 
 #include <QQmlComponent>
 
+#include <optional>
+
 namespace UI::Onboarding {
 
 /// A new player's first minutes in the entry scene: the consent, then a scripted match that the real floor screen and
@@ -49,6 +51,7 @@ private:
     Engine::Routine Result();
     Engine::Routine End();
     void RenderFloorDelayed() const;
+    FtueConfig& Script();
 
     QQuickItem* LoadingScreen = nullptr;
     QQmlComponent* ConsentView = nullptr;
@@ -65,7 +68,9 @@ private:
     QQuickItem* LostShotHelpers = nullptr;
     QQuickItem* FtueOver = nullptr;
 
-    FtueConfig _script;
+    /// Made anew when the player agrees to the terms, and otherwise when first read: most players never play the
+    /// tutorial.
+    std::optional<FtueConfig> _script;
     FtueConfig::MatchPtr _matchState;
     FtueConfig::FloorPtr _floorState;
     FtueStep* _currentStep = nullptr;
