@@ -54,7 +54,14 @@ int Main(int argc, char** argv, Config::GameType edition) {
     int status = EXIT_FAILURE;
     Engine::Guard([&] {
         const Application application(edition);
-        QGuiApplication::setWindowIcon(QIcon(":/assets/art/" + Config::Product::Name().toLower() + "/app-icon.svg"));
+        // Painting the drawing at the sizes that the window system asks for would hold up the first frame.
+        QObject::connect(
+            application.Runtime().Window(), &QQuickWindow::frameSwapped, qApp,
+            [] {
+                QGuiApplication::setWindowIcon(
+                    QIcon(":/assets/art/" + Config::Product::Name().toLower() + "/app-icon.svg"));
+            },
+            Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
         status = application.Runtime().Run();
     });
     return status;
