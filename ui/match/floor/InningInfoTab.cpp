@@ -7,6 +7,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Picture.h"
 #include "network/StateManager.h"
+#include "ui/localization/LocalizationManager.h"
 #include "ui/localization/Terms.h"
 #include "ui/localization/format/MatchUtil.h"
 #include "ui/localization/format/Times.h"
@@ -31,6 +32,8 @@
 #include "ui/shell/util/StadiumExtensionsUtil.h"
 #include "ui/shell/widgets/MenuSound.h"
 #include "ui/shell/widgets/flags/FlagController.h"
+
+#include <cmath>
 
 namespace UI::Match {
 namespace {
@@ -354,10 +357,29 @@ void InningInfoTab::RenderCountdown(double timeRemaining) {
     const bool decided = timeRemaining <= 0 && _floor->floorid() != kTutorialFloor &&
                          _floor->winner() != Proto::Match::MATCH_SIDE_DEFAULT;
     if (!decided)
-        return _timerText->SetText(CountdownText(timeRemaining));
+        return ShowCountdown(timeRemaining);
     _betControls->AutoAttackOff();
     if (FinalScoreAllowed)
         _timerText->SetText(Format("{0}:{1}", _floor->homescore(), _floor->awayscore()));
+}
+
+/// The clock's text changes once a second, so a frame formats it only when its second, its form or the language has
+/// moved on, or when something else has written over it.
+void InningInfoTab::ShowCountdown(double timeRemaining) {
+    // Beyond this, or for no number at all, the text is formatted every time.
+    constexpr double kKeyedSeconds = 1e12;
+    std::optional<Countdown> key;
+    if (std::abs(timeRemaining) < kKeyedSeconds)
+        key = Countdown{.language = LocalizationManager::Instance().currentLanguage(),
+                        .inMinutes = timeRemaining <= kLongestInMinutes,
+                        .seconds = static_cast<qint64>(timeRemaining)};
+    if (key && _countdown && _countdown->first == *key && _timerText->Text() == _countdown->second)
+        return;
+    const QString text = CountdownText(timeRemaining);
+    _timerText->SetText(text);
+    _countdown.reset();
+    if (key)
+        _countdown.emplace(*std::move(key), text);
 }
 
 bool InningInfoTab::IsTutorialFloor() const {

@@ -98,6 +98,7 @@ private:
 
     const std::optional<QDateTime>& FloorEnd();
     void RenderCountdown(double timeRemaining);
+    void ShowCountdown(double timeRemaining);
     bool IsTutorialFloor() const;
     bool HomeLeads() const { return _floor->awaypower() < _floor->homepower(); }
     const Proto::Match::MatchTeam& Team(bool home) const { return home ? _match->hometeam() : _match->awayteam(); }
@@ -126,6 +127,14 @@ private:
     FloorPtr _floor;
     std::optional<std::string> _parsedEndText;
     std::optional<QDateTime> _parsedEnd;
+    /// What decides the clock's text, and the text shown for it.
+    struct Countdown {
+        QString language;
+        bool inMinutes = false;
+        qint64 seconds = 0;
+        bool operator==(const Countdown&) const = default;
+    };
+    std::optional<std::pair<Countdown, QString>> _countdown;
     bool _gameIsDone = false;
     bool _immediateRender = true;
     bool _liveMatchPlayable = false;

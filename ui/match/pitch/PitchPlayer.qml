@@ -13,8 +13,10 @@ Item {
     readonly property int facing: root.home ? 1 : -1
     readonly property bool shown: Presence.shown
     readonly property real bodyHeight: 160
-    property real breath
     property real leap: 0
+    // How far the ball rises and turns at the top of a breath.
+    readonly property real ballLift: Theme.byEdition(14, 0, 0)
+    readonly property real ballTurn: Theme.byEdition(60, 0, 0) * root.facing
 
     component PlateLine: Title {
         anchors.horizontalCenter: parent.horizontalCenter
@@ -31,13 +33,39 @@ Item {
     height: root.bodyHeight
     transformOrigin: Item.Bottom
 
-    SequentialAnimation on breath {
+    // A breath sinks the body a little and lifts the ball and the emoji. The animations move them directly: a
+    // property that they all followed would run their bindings on every frame of every figure.
+    SequentialAnimation {
         running: root.shown
         loops: Animation.Infinite
 
-        // Each figure at a pace of its own.
-        NumberAnimation { to: 1; duration: 2 * Theme.normal + Math.abs(root.footX + root.footY) % 200; easing.type: Easing.InOutSine }
-        NumberAnimation { to: 0; duration: 2 * Theme.normal; easing.type: Easing.InOutSine }
+        // Breathing in, each figure at a pace of its own.
+        ParallelAnimation {
+            id: breathIn
+
+            readonly property int duration: 2 * Theme.normal + Math.abs(root.footX + root.footY) % 200
+
+            BreathStep { target: sink; property: "yScale"; to: 1 - 0.035; duration: breathIn.duration }
+            BreathStep { target: emojiBob; property: "y"; to: -6; duration: breathIn.duration }
+            BreathStep { target: ballBob; property: "x"; to: 8 * root.facing; duration: breathIn.duration }
+            BreathStep { target: ballBob; property: "y"; to: -root.ballLift; duration: breathIn.duration }
+            BreathStep { target: ball; property: "rotation"; to: root.ballTurn; duration: breathIn.duration }
+        }
+        ParallelAnimation {
+            id: breathOut
+
+            readonly property int duration: 2 * Theme.normal
+
+            BreathStep { target: sink; property: "yScale"; to: 1; duration: breathOut.duration }
+            BreathStep { target: emojiBob; property: "y"; to: 0; duration: breathOut.duration }
+            BreathStep { target: ballBob; property: "x"; to: 0; duration: breathOut.duration }
+            BreathStep { target: ballBob; property: "y"; to: 0; duration: breathOut.duration }
+            BreathStep { target: ball; property: "rotation"; to: 0; duration: breathOut.duration }
+        }
+    }
+
+    component BreathStep: NumberAnimation {
+        easing.type: Easing.InOutSine
     }
 
     SequentialAnimation {
@@ -60,7 +88,7 @@ Item {
         y: -30 * root.leap
         width: root.width
         height: root.height
-        transform: Scale { origin.y: root.height; yScale: 1 - 0.035 * root.breath }
+        transform: Scale { id: sink; origin.y: root.height }
 
         Picture {
             objectName: "body"
@@ -112,21 +140,24 @@ Item {
     }
 
     Picture {
+        id: ball
+
         objectName: "ball"
-        x: (root.width - width) / 2 + (58 + 8 * root.breath) * root.facing
-        y: root.height - height - 4 - Theme.byEdition(14, 0, 0) * root.breath
+        x: (root.width - width) / 2 + 58 * root.facing
+        y: root.height - height - 4
         width: 54
         height: width
         source: Theme.art("ball")
-        rotation: Theme.byEdition(60, 0, 0) * root.breath * root.facing
+        transform: Translate { id: ballBob }
         visible: false
     }
 
     Picture {
         objectName: "emoji"
         x: (root.width - width) / 2 + 66 * root.facing
-        y: 2 - 6 * root.breath
+        y: 2
         width: 76
         height: width
+        transform: Translate { id: emojiBob }
     }
 }

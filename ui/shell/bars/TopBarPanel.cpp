@@ -36,12 +36,31 @@ void TopBarPanel::EveryFrame() {
     const auto profile = Network::StateManager::Instance().CachedUserProfile();
     if (!profile)
         return;
-    _xpProgressBar->ShowProgress(ExperienceShare(*profile) * kPercent);
-    _xpProgressBar->BarValues->SetText(QString::number(profile->level()));
-    _energyProgressBar->ShowProgress(Numbers::Share(profile->energy(), profile->maxenergycap()) * kPercent);
-    _energyProgressBar->BarValues->SetText(OutOf(profile->energy(), profile->maxenergycap()));
-    _glovesText->SetText(OutOf(profile->gloves(), kMaxGloves));
-    _gemsText->SetText(QString::number(profile->hardcurrency()));
+    Shown now{.level = profile->level(),
+              .energy = profile->energy(),
+              .maxEnergy = profile->maxenergycap(),
+              .gloves = profile->gloves(),
+              .gems = profile->hardcurrency(),
+              .experience = profile->currentexp(),
+              .levelStart = profile->lastlevelexp(),
+              .levelEnd = profile->nextlevelexp()};
+    if (now != _shown) {
+        _xpShare = ExperienceShare(*profile) * kPercent;
+        _energyShare = Numbers::Share(now.energy, now.maxEnergy) * kPercent;
+        _levelText = QString::number(now.level);
+        _energyText = OutOf(now.energy, now.maxEnergy);
+        _glovesCount = OutOf(now.gloves, kMaxGloves);
+        _gemsCount = QString::number(now.gems);
+        _shown = std::move(now);
+    }
+    // Handed over every frame as before: a bar eases afresh from where it stands on each call, and a text that
+    // something else has written over is put back.
+    _xpProgressBar->ShowProgress(_xpShare);
+    _xpProgressBar->BarValues->SetText(_levelText);
+    _energyProgressBar->ShowProgress(_energyShare);
+    _energyProgressBar->BarValues->SetText(_energyText);
+    _glovesText->SetText(_glovesCount);
+    _gemsText->SetText(_gemsCount);
 }
 
 } // namespace UI

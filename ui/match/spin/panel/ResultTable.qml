@@ -11,6 +11,8 @@ Rectangle {
     readonly property bool shown: Presence.shown
     readonly property int lampCount: 5
     property real litLamp
+    // Whole, so that the lamps follow the sweep only when it moves on to the next one.
+    readonly property int litIndex: root.spinning ? Math.floor(root.litLamp) : -1
     readonly property real prizeAlpha: amount.text ? amount.color.a : 0
 
     function pop() {
@@ -47,7 +49,7 @@ Rectangle {
 
                 Icon {
                     required property int index
-                    readonly property bool lit: root.spinning && Math.floor(root.litLamp) === index
+                    readonly property bool lit: root.litIndex === index
 
                     name: "star"
                     size: 44
