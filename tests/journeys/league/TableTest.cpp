@@ -1,3 +1,4 @@
+#include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Slider.h"
 #include "tests/journeys/league/LeagueTest.h"
 
@@ -111,8 +112,29 @@ TEST_F(StatsTest, RepliesToEarlierRequestsAreDropped) {
     auto* slider = Get<Engine::Slider>("StatsSubScreen/Slider");
     for (const int stop : {1, 0, 2, 0})
         slider->SetValue(stop);
-    Step(3);
+    // Time for the rows below the view as well.
+    Step(10);
     EXPECT_EQ(Texts("StatsList"), leaders);
+}
+
+TEST_F(StatsTest, TheRowsInViewStandWithTheReplyAndThoseBelowFollow) {
+    StartGame();
+    OpenLeaguePage("StatsTab");
+    const QStringList positions = Column("StatsRow", "HorizontalBackGround/Position");
+    auto* list = Get<Engine::ScrollView>("StatsList");
+    const double view = list->Viewport()->height();
+    ASSERT_GT(All("StatsRow").size() * All("StatsRow").at(0)->height(), view) << "a list longer than its view";
+
+    auto* slider = Get<Engine::Slider>("StatsSubScreen/Slider");
+    slider->SetValue(1);
+    Step(10);
+    slider->SetValue(0);
+    Step();
+    WaitUntil([&] { return !All("StatsRow").isEmpty(); });
+    EXPECT_GE(Get("StatsList/Content")->childrenRect().bottom(), view);
+    EXPECT_LT(All("StatsRow").size(), positions.size());
+    Step(10);
+    EXPECT_EQ(Column("StatsRow", "HorizontalBackGround/Position"), positions);
 }
 
 using StatsLook = Testing::InEdition<StatsTest>;

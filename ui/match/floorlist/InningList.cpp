@@ -2,6 +2,7 @@
 
 #include "app/DoubledInningsException.h"
 #include "engine/Text.h"
+#include "engine/time/GameClock.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ScrollView.h"
@@ -67,15 +68,39 @@ void InningList::Enabled() {
     RestartRoutine(_making, MakeRows(ViewBottom() - standing));
 }
 
+void InningList::FirstFrame() {
+    if (_floorObjects.isEmpty() && _pending.empty())
+        RestartRoutine(_makingAhead, MakeRowsAhead());
+}
+
+Engine::Routine InningList::MakeRowsAhead() {
+    // As many as the view takes of the lowest rows.
+    const double pitch = MatchInningTab::DisabledInningSize.height() + Item()->property("spacing").toDouble();
+    for (double filled = 0; filled < ViewBottom() && _ahead.size() < kMostFloors; filled += pitch) {
+        co_await Engine::NextFrame();
+        _ahead.append(Engine::Instantiate<MatchInningTab>(inningPrefab, Item(), {{"visible", false}}));
+    }
+}
+
+MatchInningTab* InningList::NewRow() {
+    return _ahead.isEmpty() ? Engine::Instantiate<MatchInningTab>(inningPrefab, Item()) : _ahead.takeFirst();
+}
+
 void InningList::RenderInnings() {
     // Replacing the row under a finger would swallow the tap.
     if (IsRowPressed()) {
         RestartRoutine(_postponedRender, RenderAfterPress());
         return;
     }
-    _making.Stop();
-
     const Network::MatchStatePtr match = StateManager::Instance().GetCurrentSubscriptionMatchState();
+    // A match that is asked for twice at once arrives twice in one frame; the second would make the same rows again.
+    if (_listedInFrame == Engine::GameClock::Frame() && _listedState && Proto::Equals(*_listedState, *match))
+        return;
+    _listedState = match;
+    _listedInFrame = Engine::GameClock::Frame();
+    _making.Stop();
+    _makingAhead.Stop();
+
     const auto floors = SortedFloors(match);
     Engine::Log::Info("rendering {0} innings", floors.size());
     try {
@@ -252,8 +277,7 @@ MatchInningTab* InningList::AddRow(const Network::FloorStatePtr& floor, const Ne
         return nullptr;
     }
     const auto same = std::ranges::find_if(unchanged, [&](auto* row) { return Proto::Equals(*row->floor, *floor); });
-    MatchInningTab* row = same != unchanged.end() ? unchanged.takeAt(same - unchanged.begin())
-                                                  : Engine::Instantiate<MatchInningTab>(inningPrefab, Item());
+    MatchInningTab* row = same != unchanged.end() ? unchanged.takeAt(same - unchanged.begin()) : NewRow();
     Engine::SetActive(row->Item(), true);
     PutBelowListed(row->Item());
     row->InitFloor(floor, match);

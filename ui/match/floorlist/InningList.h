@@ -15,7 +15,8 @@ class MatchInningTab;
 class ScoreBoard;
 
 /// Fills its column with a row for each floor of the viewed match, the last floor on top. The rows in view stand in
-/// the frame the match arrives; those below follow a few a frame.
+/// the frame the match arrives; those below follow a few a frame. While the list has not been filled yet, rows enough
+/// for its view are made ahead, empty and put away, one a frame, so that the first match mostly fills rows in.
 class InningList : public Engine::Component {
     Q_OBJECT
     QML_ELEMENT
@@ -56,6 +57,7 @@ private:
 
     void Created() override;
     void Enabled() override;
+    void FirstFrame() override;
 
     bool IsRowPressed() const;
     Engine::Routine RenderAfterPress();
@@ -64,6 +66,9 @@ private:
     /// Takes the floor's row out of `unchanged`, or makes it. Null for a floor whose times do not parse.
     MatchInningTab* AddRow(const Network::FloorStatePtr& floor, const Network::MatchStatePtr& match,
                            QList<MatchInningTab*>& unchanged);
+    /// A row made ahead, or else a new one.
+    MatchInningTab* NewRow();
+    Engine::Routine MakeRowsAhead();
     /// The live bonus, the best players and whether the board may show the final score, which depend on the
     /// floors alone and so are settled before the rows stand.
     void RenderBeside(const std::vector<Network::FloorStatePtr>& floors,
@@ -88,11 +93,17 @@ private:
     /// What is yet to be made, and the rows kept from the last listing that are not yet in their place.
     std::deque<Entry> _pending;
     QList<MatchInningTab*> _unplaced;
+    /// Rows made ahead that no floor has taken yet.
+    QList<MatchInningTab*> _ahead;
+    Engine::RoutineHandle _makingAhead;
     Network::MatchStatePtr _pendingMatch;
     /// The newest floor, when its row opens.
     Network::FloorStatePtr _openFloor;
     Engine::RoutineHandle _making;
     std::string _listedMatch;
+    /// The state last listed, and the frame in which it was.
+    Network::MatchStatePtr _listedState;
+    std::uint64_t _listedInFrame = 0;
     Engine::RoutineHandle _postponedRender;
     InningInfoTab* _iit = nullptr;
     LiveBonusTab* _liveBonus = nullptr;

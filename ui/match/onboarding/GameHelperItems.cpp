@@ -45,8 +45,11 @@ QList<QQuickItem*> Entries(const Engine::ScrollView* list) {
     return entries;
 }
 
+/// The row on top; the list's rows that are put away, such as those made ahead, show no floor.
 QQuickItem* FirstFloorRow() {
-    return Entries<Match::MatchInningTab>(HomeList("MatchSubScreen/InningsScrollView")).value(0);
+    const QList<QQuickItem*> rows = Entries<Match::MatchInningTab>(HomeList("MatchSubScreen/InningsScrollView"));
+    const auto listed = std::ranges::find_if(rows, [](const QQuickItem* row) { return Engine::IsActiveSelf(row); });
+    return listed != rows.end() ? *listed : nullptr;
 }
 
 bool CanBePlayed(QQuickItem* item) {

@@ -199,6 +199,28 @@ TEST_F(MatchPage, TheScreenIsCoveredUntilTheFirstMatchHasArrived) {
     EXPECT_FALSE(Engine::IsShown(overlay));
 }
 
+TEST_F(MatchPage, RowsForTheViewAreMadeAheadWhileThePageHidesAndTheFirstMatchFillsThemIn) {
+    Testing::SkipMatchOnboarding(*this);
+    StartGame();
+    QList<QQuickItem*> ahead;
+    for (QQuickItem* child : Get("InningsScrollView/Content")->childItems())
+        ahead.append(child->objectName() == "FloorRow" ? child : nullptr);
+    ahead.removeAll(nullptr);
+    ASSERT_GE(ahead.size(), 3);
+    EXPECT_TRUE(std::ranges::none_of(ahead, Engine::IsActiveSelf)) << "put away until a match fills them";
+    EXPECT_TRUE(Get("InningsScrollView")->property("empty").toBool());
+
+    Testing::OpenLiveMatch(*this);
+    QList<QQuickItem*> listed;
+    for (QQuickItem* child : Get("InningsScrollView/Content")->childItems())
+        if (Engine::IsActiveSelf(child))
+            listed.append(child);
+    const qsizetype filled = std::min(listed.size(), ahead.size());
+    EXPECT_EQ(listed.mid(0, filled), ahead.mid(0, filled));
+    for (QQuickItem* row : listed.mid(0, filled))
+        EXPECT_NE(Get<UI::Match::MatchInningTab>(row)->floor, nullptr);
+}
+
 TEST_F(MatchPage, APushReplacesTheRowsThatChangedAndClosesTheOneThatWasOpened) {
     Open();
     SubscriptionMatchState match = Match(LIVE, 6 * kFloorSeconds + 30);

@@ -6,6 +6,7 @@
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Slider.h"
 #include "network/StateManager.h"
+#include "ui/kit/lists/RowsInTurn.h"
 #include "ui/localization/LocalizationManager.h"
 #include "ui/shell/screens/SubScreen.h"
 
@@ -62,6 +63,8 @@ void Stats::Render(int value) {
     if (std::exchange(_sliderState, state) == state)
         return;
     Engine::Find<Engine::Slider>(_page, "Slider")->SetValueWithoutNotify(value);
+    _making.Stop();
+    _leaders.clear();
     Engine::DestroyChildren(Item());
     Engine::FindInParents<Engine::ScrollView>(Item())->ScrollToTop();
     RenderHeader();
@@ -97,17 +100,51 @@ void Stats::RequestLeaders() {
 
 template <typename Reply>
 void Stats::RenderLeaders(const Reply& reply) {
-    bool meIncluded = false;
+    _leaders.clear();
     for (const auto& item : reply.players())
-        meIncluded |= CreateTab(LeaderOf(item));
-    if (!meIncluded && reply.has_me())
-        CreateTab(LeaderOf(reply.me()));
+        _leaders.push_back(LeaderOf(item));
+    if (reply.has_me() && std::ranges::none_of(_leaders, [this](const auto& leader) { return IsMe(leader); }))
+        _leaders.push_back(LeaderOf(reply.me()));
+    // An inactive list runs no routine: it is made whole.
+    if (!Engine::IsActive(Item())) {
+        while (!_leaders.empty())
+            MakeNext();
+        return;
+    }
+    RestartRoutine(_making, MakeRows());
 }
 
-bool Stats::CreateTab(const StatsTab::Leader& leader) {
-    const bool isMe = leader.userId == ToQt(StateManager::Instance().GetUserProfile()->userid());
-    Engine::Instantiate<StatsTab>(_rowTemplate, Item())->Render(*_sliderState, leader, isMe);
-    return isMe;
+void Stats::Enabled() {
+    // A list put away while its rows were being made makes the rest once it is shown again.
+    if (!_leaders.empty() && !_making.IsRunning())
+        RestartRoutine(_making, MakeRows());
+}
+
+Engine::Routine Stats::MakeRows() {
+    // Wherever the list stands scrolled, as far down as it can be seen.
+    const auto* list = Engine::FindInParents<Engine::ScrollView>(Item());
+    const RowsInTurn plan{.count = static_cast<int>(_leaders.size()),
+                          .view = list->Offset().y() + (list->Viewport() ? list->Viewport()->height() : 0),
+                          .spacing = Item()->property("spacing").toDouble(),
+                          .perFrame = kRowsPerFrame};
+    co_await MakeRowsInTurn(
+        plan, [this](int) { return MakeNext(); }, [this] { return !_leaders.empty(); });
+}
+
+double Stats::MakeNext() {
+    const StatsTab::Leader leader = std::move(_leaders.front());
+    _leaders.pop_front();
+    return CreateTab(leader);
+}
+
+double Stats::CreateTab(const StatsTab::Leader& leader) {
+    auto* row = Engine::Instantiate<StatsTab>(_rowTemplate, Item());
+    row->Render(*_sliderState, leader, IsMe(leader));
+    return row->Item()->height();
+}
+
+bool Stats::IsMe(const StatsTab::Leader& leader) const {
+    return leader.userId == ToQt(StateManager::Instance().GetUserProfile()->userid());
 }
 
 } // namespace UI::Meta
