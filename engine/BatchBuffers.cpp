@@ -13,6 +13,9 @@ using QSGBatchRenderer::Buffer;
 using QSGBatchRenderer::Renderer;
 using Batches = QDataBuffer<Batch*>;
 
+/// The graphics layer keeps the data of every upload in its pooled lists of updates, which only ever grow, until it is
+/// asked to let its caches go. The pipelines stay; only one made later compiles its shaders again.
+constexpr int kFramesBetweenReleases = 240;
 /// What a buffer may hold beyond twice its contents. Drawing a few antialiased rounded rectangles takes this much.
 constexpr int kSlackBytes = 8 * 1024;
 
@@ -79,6 +82,12 @@ void KeepBatchBuffersTight(QQuickWindow& window) {
                 Tighten(*renderer);
         },
         Qt::DirectConnection);
+    // Outside a frame, as the graphics layer asks.
+    QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [&window, frames = 0]() mutable {
+        QRhi* rhi = QQuickWindowPrivate::get(&window)->rhi;
+        if (rhi && ++frames % kFramesBetweenReleases == 0)
+            rhi->releaseCachedResources();
+    });
 }
 
 } // namespace Engine
