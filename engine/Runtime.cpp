@@ -1,5 +1,6 @@
 #include "engine/Runtime.h"
 
+#include "engine/BatchBuffers.h"
 #include "engine/Input.h"
 #include "engine/async/Dispatcher.h"
 #include "engine/async/Worker.h"
@@ -117,6 +118,7 @@ Runtime::Runtime()
     _window->installEventFilter(this);
     connect(_window.get(), &QWindow::widthChanged, this, &Runtime::FitCanvas);
     connect(_window.get(), &QWindow::heightChanged, this, &Runtime::FitCanvas);
+    KeepBatchBuffersTight(*_window);
     FitCanvas();
 }
 
