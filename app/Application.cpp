@@ -9,6 +9,7 @@
 #include "engine/scene/Scenes.h"
 #include "platform/Services.h"
 #include "ui/localization/LocalizationManager.h"
+#include "ui/shell/loading/LoadingScreenArt.h"
 
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -33,6 +34,7 @@ Application::Application(Config::GameType edition) {
     _languagePacks = UI::LocalizationManager::PrefetchPacks(Config::GameConfig::Current());
     // Reading the system's fonts takes a while, which the first label would otherwise wait for.
     _fontsRead = std::async(std::launch::async, [] { QFontDatabase::families(); });
+    UI::LoadingScreenArt::PaintAhead();
     _runtime = std::make_unique<Engine::Runtime>();
     _runtime->Window()->setTitle(product);
 

@@ -67,6 +67,12 @@ void KeepLoadedLibraries() {
 }
 #endif
 
+/// The largest size that keeps the aspect of `wanted` and leaves the screen's edges free.
+QSize FittingScreen(const QSize& wanted, const QScreen& screen) {
+    const int fittingHeight = qRound(screen.availableSize().height() * kMostOfScreenHeight);
+    return fittingHeight < wanted.height() ? wanted.scaled(wanted.width(), fittingHeight, Qt::KeepAspectRatio) : wanted;
+}
+
 /// Nothing has changed since the window last drew.
 bool NothingToDraw(QQuickWindow& window) {
     const QQuickWindowPrivate* state = QQuickWindowPrivate::get(&window);
@@ -94,6 +100,19 @@ Runtime& Runtime::Current() {
     if (!g_current)
         throw std::logic_error("The engine is not running.");
     return *g_current;
+}
+
+QSize Runtime::FirstWindowSize() {
+    return FittingScreen(kWindowSize, *QGuiApplication::primaryScreen());
+}
+
+QSizeF Runtime::CanvasSize(const QSizeF& window) {
+    const double scale = CanvasScale(window);
+    return scale > 0 ? QSizeF(kCanvasWidth, window.height() / scale) : QSizeF();
+}
+
+double Runtime::CanvasScale(const QSizeF& window) {
+    return std::min(window.width() / kCanvasWidth, window.height() / kMinimumCanvasHeight);
 }
 
 Runtime::Runtime()
@@ -157,9 +176,7 @@ QQmlComponent* Runtime::Template(const QUrl& file, QQmlComponent::CompilationMod
 }
 
 int Runtime::Run() {
-    const int fittingHeight = qRound(_window->screen()->availableSize().height() * kMostOfScreenHeight);
-    if (fittingHeight < _window->height())
-        _window->resize(_window->size().scaled(_window->width(), fittingHeight, Qt::KeepAspectRatio));
+    _window->resize(FittingScreen(_window->size(), *_window->screen()));
 
     connect(_window.get(), &QWindow::activeChanged, this, [this] { SetFocused(_window->isActive()); });
     connect(_window.get(), &QWindow::windowStateChanged, this,
@@ -243,11 +260,11 @@ bool Runtime::eventFilter(QObject* /*watched*/, QEvent* event) {
 
 void Runtime::FitCanvas() {
     const QSizeF window = _window->size();
-    const double scale = std::min(window.width() / kCanvasWidth, window.height() / kMinimumCanvasHeight);
+    const double scale = CanvasScale(window);
     if (scale <= 0)
         return;
     for (QQuickItem* item : {_canvas, _sceneLayer, _persistentLayer})
-        item->setSize({kCanvasWidth, window.height() / scale});
+        item->setSize(CanvasSize(window));
     _canvas->setScale(scale);
     _canvas->setX(std::round((window.width() - kCanvasWidth * scale) / 2));
 }

@@ -38,6 +38,12 @@ public:
 
     static Runtime& Current();
 
+    /// The size that the window takes when it is first shown on the primary screen, in the window system's units.
+    static QSize FirstWindowSize();
+    /// The canvas's units in a window of `window` size, and the window's units to one of them.
+    static QSizeF CanvasSize(const QSizeF& window);
+    static double CanvasScale(const QSizeF& window);
+
     Runtime();
     ~Runtime() override;
 

@@ -148,10 +148,18 @@ void Picture::Foresee() {
     PictureCache::Foresee(_source, extent.Pixels(extent.whole));
 }
 
-Picture::Extent Picture::ExtentOf(const QSizeF& natural, double pixelsPerUnit) const {
-    const QSizeF whole = _aspect == Stretch ? size()
-                                            : natural.scaled(size(), _aspect == Fit ? Qt::KeepAspectRatio
-                                                                                    : Qt::KeepAspectRatioByExpanding);
+void Picture::Foresee(const QUrl& source, const QSizeF& size, Aspect aspect, double screenPixelsPerUnit) {
+    const QSizeF natural = PictureCache::NaturalSize(source);
+    if (natural.isEmpty() || size.isEmpty())
+        return;
+    const Extent extent = ExtentOf(natural, size, aspect, PaintedPixelsPerUnit(size, screenPixelsPerUnit));
+    PictureCache::Foresee(source, extent.Pixels(extent.whole));
+}
+
+Picture::Extent Picture::ExtentOf(const QSizeF& natural, const QSizeF& size, Aspect aspect, double pixelsPerUnit) {
+    const QSizeF whole =
+        aspect == Stretch ? size
+                          : natural.scaled(size, aspect == Fit ? Qt::KeepAspectRatio : Qt::KeepAspectRatioByExpanding);
     return {whole, std::min(pixelsPerUnit, PictureCache::kLargestSide / std::max(whole.width(), whole.height()))};
 }
 

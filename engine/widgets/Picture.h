@@ -47,6 +47,11 @@ public:
     Origin FillOrigin() const { return _fillOrigin; }
     void SetFillOrigin(Origin origin);
 
+    /// Starts painting the drawing `source` as a picture of `size` units with `aspect` will be painted where the screen
+    /// shows `screenPixelsPerUnit`, before any such picture exists: a scene's first large drawings thus paint while the
+    /// window is being made. A picture that later takes another size paints anew.
+    static void Foresee(const QUrl& source, const QSizeF& size, Aspect aspect, double screenPixelsPerUnit);
+
     bool IsOpaqueAt(const QPointF& point) const;
     /// With `alphaHitTest`, only the pixels that are drawn: make the picture a button's `containmentMask`.
     bool contains(const QPointF& point) const override;
@@ -63,7 +68,10 @@ private:
         double density;
         QSize Pixels(const QSizeF& units) const { return (units * density).toSize().expandedTo({1, 1}); }
     };
-    Extent ExtentOf(const QSizeF& natural, double pixelsPerUnit) const;
+    Extent ExtentOf(const QSizeF& natural, double pixelsPerUnit) const {
+        return ExtentOf(natural, size(), _aspect, pixelsPerUnit);
+    }
+    static Extent ExtentOf(const QSizeF& natural, const QSizeF& size, Aspect aspect, double pixelsPerUnit);
 
     Raster Paint(double pixelsPerUnit) override;
     void Foresee() override;

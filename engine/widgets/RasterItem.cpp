@@ -321,8 +321,12 @@ double RasterItem::PixelsPerUnit() const {
         if (item->scale() > kLastingEnlargement)
             pixels *= item->scale();
     }
-    const bool small = width() * height() * pixels * pixels <= kLargestOversampledArea;
-    return small ? pixels * kOversampling : pixels;
+    return PaintedPixelsPerUnit(size(), pixels);
+}
+
+double RasterItem::PaintedPixelsPerUnit(const QSizeF& size, double screenPixelsPerUnit) {
+    const double pixels = size.width() * size.height() * screenPixelsPerUnit * screenPixelsPerUnit;
+    return pixels <= kLargestOversampledArea ? screenPixelsPerUnit * kOversampling : screenPixelsPerUnit;
 }
 
 } // namespace Engine

@@ -62,6 +62,8 @@ protected:
 
     /// Pixels of the screen per layout unit, as the item is painted in its window.
     double PixelsPerUnit() const;
+    /// The density that an item of `size` units is painted at where the screen shows `screenPixelsPerUnit`.
+    static double PaintedPixelsPerUnit(const QSizeF& size, double screenPixelsPerUnit);
 
     void itemChange(ItemChange change, const ItemChangeData& data) override;
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;

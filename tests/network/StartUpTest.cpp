@@ -1,10 +1,12 @@
 #include "config/GameConfig.h"
 #include "config/Product.h"
 #include "engine/async/Worker.h"
+#include "engine/scene/Scenes.h"
 #include "network/RpcException.h"
 #include "network/ServerClient.h"
 #include "tests/network/StateTest.h"
 #include "ui/meta/rankings/RankingUnit.h"
+#include "ui/shell/loading/LoadingScreenArt.h"
 
 #include <QDirIterator>
 #include <QElapsedTimer>
@@ -215,6 +217,33 @@ TEST_F(StartUpTest, HandsANewPlayerToTheTutorialAndThenToTheRegistration) {
     Wait(1);
     EXPECT_TRUE(IsInScene("Registration"));
     EXPECT_EQ(Server().RequestCount("FinishFtue"), 1);
+}
+
+void CollectPictures(QQuickItem* item, std::vector<Engine::Picture*>& pictures) {
+    if (auto* picture = qobject_cast<Engine::Picture*>(item))
+        pictures.push_back(picture);
+    for (QQuickItem* child : item->childItems())
+        CollectPictures(child, pictures);
+}
+
+// What is painted before the window exists is wasted, and the first frame waits for the drawings again, unless the
+// scene gives them the very sizes that were foreseen.
+TEST_F(StartUpTest, PaintsTheLoadingScreensDrawingsAheadAtTheSizesThatTheSceneGivesThem) {
+    for (const QSize window : {QSize(540, 960), QSize(432, 1008), QSize(720, 960)}) {
+        Prepare();
+        ResizeWindow(window.width(), window.height());
+        Launch();
+        std::vector<Engine::Picture*> pictures;
+        CollectPictures(Engine::Scenes::ActiveRoot(), pictures);
+        for (const UI::LoadingScreenArt::Drawing& drawing : UI::LoadingScreenArt::Of(window)) {
+            const bool laidOut = std::ranges::any_of(pictures, [&drawing](const Engine::Picture* picture) {
+                return picture->Source() == drawing.source && picture->size() == drawing.size &&
+                       picture->property("aspect").toInt() == drawing.aspect;
+            });
+            EXPECT_TRUE(laidOut) << drawing.source.toString().toStdString() << " in a window of " << window.width()
+                                 << "x" << window.height();
+        }
+    }
 }
 
 TEST_F(StartUpTest, TakesTheProfilesLanguageOverTheStoredOne) {
