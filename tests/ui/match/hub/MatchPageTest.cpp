@@ -240,6 +240,23 @@ TEST_F(MatchPage, APushReplacesTheRowsThatChangedAndClosesTheOneThatWasOpened) {
     EXPECT_EQ(FloorRow(7)->height(), 400);
 }
 
+TEST_F(MatchPage, OfTwoStatesInOneFrameTheSecondIsListedWhenItDiffers) {
+    Open();
+    SubscriptionMatchState match = Match(LIVE, 6 * kFloorSeconds + 30);
+    Push(match);
+    const auto arrive = [&] {
+        State().CurrentMatchState = std::make_shared<const SubscriptionMatchState>(match);
+        Network::StateManager::OnMatchLoaded.Raise();
+    };
+    arrive();
+    arrive();
+    match.mutable_floors(6)->set_homepower(777);
+    arrive();
+    Step(10);
+    EXPECT_EQ(Text(Engine::Find(FloorRow(6), "Power")), "777");
+    EXPECT_EQ(Listed().value(2), "Phase 7");
+}
+
 TEST_F(MatchPage, ARowOpensOnTheFirstTapAndLeadsToItsFloorOnTheSecond) {
     Open();
     Push(Match(LIVE, 6 * kFloorSeconds + 30));
