@@ -85,7 +85,8 @@ void KeepBatchBuffersTight(QQuickWindow& window) {
     // Outside a frame, as the graphics layer asks.
     QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [&window, frames = 0]() mutable {
         QRhi* rhi = QQuickWindowPrivate::get(&window)->rhi;
-        if (rhi && ++frames % kFramesBetweenReleases == 0)
+        frames = (frames + 1) % kFramesBetweenReleases;
+        if (rhi && frames == 0)
             rhi->releaseCachedResources();
     });
 }

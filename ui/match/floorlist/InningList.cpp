@@ -93,6 +93,8 @@ void InningList::RenderInnings() {
         return;
     }
     const Network::MatchStatePtr match = StateManager::Instance().GetCurrentSubscriptionMatchState();
+    const auto floors = SortedFloors(match);
+    Engine::Log::Info("rendering {0} innings", floors.size());
     // A match that is asked for twice at once arrives twice in one frame; the second would make the same rows again.
     if (_listedInFrame == Engine::GameClock::Frame() && _listedState && Proto::Equals(*_listedState, *match))
         return;
@@ -101,8 +103,6 @@ void InningList::RenderInnings() {
     _making.Stop();
     _makingAhead.Stop();
 
-    const auto floors = SortedFloors(match);
-    Engine::Log::Info("rendering {0} innings", floors.size());
     try {
         CheckForDoubledFloors(*match);
     } catch (const Error::DoubledInningsException&) {
