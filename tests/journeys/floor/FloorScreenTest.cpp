@@ -195,6 +195,52 @@ TEST_F(FloorScreenTest, OnlyAGainOnTheShownFloorPopsUpOnItsSide) {
     EXPECT_FALSE(Shown("PowerPopout"));
 }
 
+TEST_F(FloorScreenTest, ALaterGainRisesAsTheFirstDidOnTheSamePopout) {
+    struct Look {
+        double scale;
+        double y;
+        double opacity;
+    };
+    // The gain in each frame that shows it, from its start until it is gone.
+    const auto rise = [this] {
+        std::vector<Look> path;
+        for (int frame = 0; frame < 300 && (path.empty() || Shown("PowerPopout")); ++frame) {
+            if (Shown("PowerPopout")) {
+                const QQuickItem* gain = Get("PowerPopout/Gain");
+                path.push_back({gain->scale(), gain->y(), gain->opacity()});
+            }
+            Step();
+        }
+        return path;
+    };
+    const auto popouts = [this] {
+        return std::ranges::count(Get("ProgressPlayerVis")->childItems(), QString("PowerPopout"),
+                                  &QQuickItem::objectName);
+    };
+    const auto morePower = [](MatchState&, FloorState& floor) { floor.set_homepower(floor.homepower() + 25); };
+    OpenFloor();
+
+    Push(morePower, 1.9);
+    const std::vector<Look> first = rise();
+    Push(morePower, 1.9);
+    const std::vector<Look> second = rise();
+
+    ASSERT_GT(first.size(), 60u);
+    ASSERT_NEAR(static_cast<double>(second.size()), static_cast<double>(first.size()), 1);
+    // The animations' clock counts whole milliseconds, so two rises that start at different fractions of one differ
+    // by up to a millisecond's motion.
+    for (std::size_t frame = 0; frame < std::min(first.size(), second.size()); ++frame) {
+        EXPECT_NEAR(second[frame].scale, first[frame].scale, 0.03) << frame;
+        // At no size the gain shows nowhere.
+        if (first[frame].scale > 0) {
+            EXPECT_NEAR(second[frame].y, first[frame].y, 0.2) << frame;
+        }
+        EXPECT_NEAR(second[frame].opacity, first[frame].opacity, 0.005) << frame;
+    }
+    EXPECT_EQ(popouts(), 1);
+    EXPECT_FALSE(Shown("PowerPopout"));
+}
+
 TEST_F(FloorScreenTest, TheCountdownAndTheSpinControlsFollowTheClock) {
     const struct {
         double left;

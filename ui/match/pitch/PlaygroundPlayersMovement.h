@@ -48,13 +48,22 @@ signals:
     void switchPlayerColorsChanged();
 
 private:
+    /// A popout that has been made once, shown again for every gain after the one before has finished.
+    struct Popout {
+        QPointer<QQuickItem> item;
+        double endsAt = 0;
+    };
+
     void Created() override;
     void FirstFrame() override;
     void EveryFrame() override;
+    void Disabled() override;
 
     void FollowSeparator();
     void SlideBackground();
     void ShowPopout(bool forHome, qint64 power);
+    QQuickItem* FreePopout();
+    void EndPopouts(bool all);
 
     QQuickItem* _progressbarSeparator = nullptr;
     double _movementScale = 1;
@@ -66,6 +75,7 @@ private:
     Engine::RectTransform* _rt = nullptr;
     std::vector<PitchFigure> _leftPlayers;
     std::vector<PitchFigure> _rightPlayers;
+    std::vector<Popout> _popouts;
     PitchFigure::Colours _blue;
     PitchFigure::Colours _red;
     bool _hasBall = false;
