@@ -172,6 +172,38 @@ TEST_F(FloorScreenTest, TheLeadingSideBringsItsBestAssistsOntoThePitch) {
     EXPECT_EQ(State().CurrentViewedPlayer, "user-2");
 }
 
+TEST_F(FloorScreenTest, AGainMakesTheOwnersLeapAndLeavesTheAssistsThatStayStanding) {
+    const auto seat = [](int ownerPower, int assistPower) {
+        return [=](MatchState&, FloorState& floor) {
+            floor.set_homepower(100);
+            floor.set_awaypower(1);
+            Fill(floor.mutable_homeownerplayers(), "H", {ownerPower});
+            Fill(floor.mutable_homeassistingplayers(), "h", {assistPower});
+        };
+    };
+    // How far each figure leaps while the render's changes play out.
+    const auto leaps = [this](const QStringList& figures) {
+        std::vector<double> highest(figures.size());
+        for (int frame = 0; frame < 60; ++frame) {
+            for (int index = 0; index < figures.size(); ++index)
+                highest[index] = std::max(highest[index], Get(figures[index])->property("leap").toDouble());
+            Step();
+        }
+        return highest;
+    };
+    OpenFloor();
+    Push(seat(30, 7));
+    ASSERT_TRUE(Shown("BluePlayer3"));
+    int shownOrHidden = 0;
+    const QObject counter;
+    QObject::connect(Get("BluePlayer3"), &QQuickItem::visibleChanged, &counter, [&] { ++shownOrHidden; });
+
+    Push(seat(31, 8), 1.9);
+    EXPECT_THAT(leaps({"BluePlayer1", "BluePlayer3"}), ElementsAre(testing::Gt(0.5), 0));
+    EXPECT_EQ(Text("BluePlayer3/power"), "8");
+    EXPECT_EQ(shownOrHidden, 0);
+}
+
 TEST_F(FloorScreenTest, OnlyAGainOnTheShownFloorPopsUpOnItsSide) {
     OpenFloor();
     Push(

@@ -230,7 +230,6 @@ Engine::Routine InningInfoTab::RenderRoutine(bool delayed) {
     _pitch->SetSwitchPlayerColors(!myTeamIsHome);
     RenderOwners(true);
     RenderOwners(false);
-    _pitch->ResetExtraPlayers();
     RenderAssists(true);
     RenderAssists(false);
     SetActiveAsistHideButton(true);
@@ -310,6 +309,7 @@ void InningInfoTab::RenderAssists(bool home) {
     const int passPlayers = std::min(static_cast<int>(team.size()), freeSlots);
     for (int index = 0; index < passPlayers; ++index)
         RenderFigure(kOwnerSlots + index, home, *team[index]);
+    _pitch->ShowExtraPlayers(home, passPlayers);
     _sides.Side(home).assistTable->SetAssistTable(team, passPlayers);
 }
 

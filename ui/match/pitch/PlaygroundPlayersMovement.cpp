@@ -33,7 +33,8 @@ void PlaygroundPlayersMovement::Created() {
     _blue = _leftPlayers.at(0).CurrentColours();
     _red = _rightPlayers.at(0).CurrentColours();
     // Not in the first frame, which in the tutorial comes after the first render.
-    ResetExtraPlayers();
+    ShowExtraPlayers(true, 0);
+    ShowExtraPlayers(false, 0);
     WantEveryFrame();
 }
 
@@ -110,11 +111,9 @@ void PlaygroundPlayersMovement::CalculateBalls() {
     }
 }
 
-void PlaygroundPlayersMovement::ResetExtraPlayers() {
-    for (int slot = kOwnerSlots; slot < NumberOfPairs; ++slot) {
-        Engine::SetActive(Figure(slot, true).item, false);
-        Engine::SetActive(Figure(slot, false).item, false);
-    }
+void PlaygroundPlayersMovement::ShowExtraPlayers(bool forHome, int count) {
+    for (int slot = kOwnerSlots; slot < NumberOfPairs; ++slot)
+        Engine::SetActive(Figure(slot, forHome).item, slot - kOwnerSlots < count);
 }
 
 void PlaygroundPlayersMovement::PopoutPower(bool forHome, qint64 power) {

@@ -38,7 +38,9 @@ public:
     void SetSwitchPlayerColors(bool switched);
 
     void SetPower(int player, bool forHome, int power, bool isCaptain, bool activate);
-    void ResetExtraPlayers();
+    /// Shows the first `count` figures of a side's assisting players and hides the rest; one that stays is left as it
+    /// is, so that its motion goes on.
+    void ShowExtraPlayers(bool forHome, int count);
     /// Gives the ball to the stronger owner of the leading side.
     void CalculateBalls();
     /// Pops a side's gain up on its half, as the delayed render shows it.
