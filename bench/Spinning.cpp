@@ -25,7 +25,10 @@ Spinning::Spinning(Testing::Ordeal& game, FrameMeter& meter) : _game(game), _met
 }
 
 void Spinning::StartAutoSpin() {
-    _game.Press("AttackButton");
+    // Finding the button is the measurement's work; the press and its frames are the game's.
+    QQuickItem* button = nullptr;
+    _meter.Exclude([&] { button = _game.Get("AttackButton"); });
+    _game.Press(button);
     _game.Wait(0.6);
     _game.Release();
 }
@@ -58,7 +61,9 @@ void Spinning::Spin(int spins, double seconds) {
         });
         if (answer)
             Answer(answer);
-        if (idleFrames > kFramesWithoutSpinToRestart && _game.Shown("AttackButton")) {
+        bool restart = false;
+        _meter.Exclude([&] { restart = idleFrames > kFramesWithoutSpinToRestart && _game.Shown("AttackButton"); });
+        if (restart) {
             idleFrames = 0;
             try {
                 StartAutoSpin();
