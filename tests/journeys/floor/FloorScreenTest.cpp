@@ -204,23 +204,6 @@ TEST_F(FloorScreenTest, AGainMakesTheOwnersLeapAndLeavesTheAssistsThatStayStandi
     EXPECT_EQ(shownOrHidden, 0);
 }
 
-TEST_F(FloorScreenTest, OfTwoStatesRenderedInOneFrameTheLaterShows) {
-    OpenFloor();
-    const auto withHomePower = [](int power) {
-        auto match = std::make_shared<MatchState>(*State().CurrentMatchState);
-        auto& floor = *std::ranges::find(*match->mutable_floors(), Engine::ToStd(State().CurrentViewedInning),
-                                         &FloorState::floorid);
-        floor.set_homepower(power);
-        return std::pair<Network::MatchStatePtr, Network::FloorStatePtr>(match, Network::FloorStatePtr(match, &floor));
-    };
-    const auto [firstMatch, firstFloor] = withHomePower(41'500);
-    const auto [secondMatch, secondFloor] = withHomePower(42'500);
-
-    Tab().Render(firstMatch, firstFloor, false);
-    Tab().Render(secondMatch, secondFloor, false);
-    EXPECT_EQ(Text(OnFloor("PowerValue")), "42.5k");
-}
-
 TEST_F(FloorScreenTest, OnlyAGainOnTheShownFloorPopsUpOnItsSide) {
     OpenFloor();
     Push(

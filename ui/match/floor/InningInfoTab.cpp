@@ -2,7 +2,6 @@
 
 #include "engine/Text.h"
 #include "engine/geometry/CanvasGroup.h"
-#include "engine/time/GameClock.h"
 #include "engine/time/WallClock.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
@@ -121,10 +120,8 @@ void InningInfoTab::Created() {
     StateManager::OnFloorLoaded.Subscribe(this, &InningInfoTab::Render);
     Onboarding::Ftue::OnFloorLoaded.Subscribe(this, &InningInfoTab::Render);
     SubScreen::OnSubScreenShow.Subscribe(this, [this](SubScreen* subScreen) {
-        if (subScreen->Name() == QLatin1String("InningSubScreen")) {
+        if (subScreen->Name() == QLatin1String("InningSubScreen"))
             _immediateRender = true;
-            _drawnInFrame.reset();
-        }
     });
     if (_assistSwitch) {
         Engine::Find<Engine::Button>(_assistSwitch)->OnClick.Subscribe(this, [this] {
@@ -175,7 +172,6 @@ void InningInfoTab::Render(MatchPtr currentMatch, FloorPtr currentFloor, bool de
     _match = std::move(currentMatch);
     _floor = std::move(currentFloor);
     _immediateRender = false;
-    _drawnInFrame.reset();
     AnnounceResults();
     StartRoutine(RenderRoutine(delayedRender));
 }
@@ -216,8 +212,7 @@ void InningInfoTab::ShowLiveStrip(const SubscriptionFloorState& floor, const QDa
 Engine::Routine InningInfoTab::RenderRoutine(bool delayed) {
     if (delayed)
         co_await Engine::Seconds(kRenderDelaySeconds);
-    // Renders that land in one frame with nothing handed in between would draw the same again.
-    if (!_floor || std::exchange(_drawnInFrame, Engine::GameClock::Frame()) == Engine::GameClock::Frame())
+    if (!_floor)
         co_return;
 
     const auto& sm = StateManager::Instance();

@@ -125,8 +125,6 @@ private:
 
     MatchPtr _match;
     FloorPtr _floor;
-    /// The frame of the last render, until a floor or the floor page is shown anew.
-    std::optional<std::uint64_t> _drawnInFrame;
     std::optional<std::string> _parsedEndText;
     std::optional<QDateTime> _parsedEnd;
     /// What decides the clock's text, and the text shown for it.
