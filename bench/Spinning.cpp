@@ -61,8 +61,14 @@ void Spinning::Spin(int spins, double seconds) {
         });
         if (answer)
             Answer(answer);
+        // A spin outlasts the wait, so the wait alone does not tell that auto-spin has ended: a press while it runs
+        // would stop it, and the hold start it again, in every spin.
         bool restart = false;
-        _meter.Exclude([&] { restart = idleFrames > kFramesWithoutSpinToRestart && _game.Shown("AttackButton"); });
+        _meter.Exclude([&] {
+            const auto* controls = Engine::TryFindOfType<UI::Match::BetControls>();
+            restart = idleFrames > kFramesWithoutSpinToRestart && !(controls && controls->IsAutoAttackOn()) &&
+                      _game.Shown("AttackButton");
+        });
         if (restart) {
             idleFrames = 0;
             try {
