@@ -204,6 +204,18 @@ TEST_F(FloorScreenTest, AGainMakesTheOwnersLeapAndLeavesTheAssistsThatStayStandi
     EXPECT_EQ(shownOrHidden, 0);
 }
 
+TEST_F(FloorScreenTest, AFiguresUnchangedPowerIsWrittenAnewInAnotherLanguage) {
+    const auto seat = [](MatchState&, FloorState& floor) { Fill(floor.mutable_homeownerplayers(), "H", {1500}); };
+    OpenFloor();
+    Push(seat);
+    EXPECT_EQ(Text("BluePlayer1/power"), "1.5k");
+
+    UI::LocalizationManager::Instance().SetLanguage("German");
+    UI::LocalizationManager::Instance().RenderCurrentlySetLanguage();
+    Push(seat);
+    EXPECT_EQ(Text("BluePlayer1/power"), "1,5k");
+}
+
 TEST_F(FloorScreenTest, OnlyAGainOnTheShownFloorPopsUpOnItsSide) {
     OpenFloor();
     Push(

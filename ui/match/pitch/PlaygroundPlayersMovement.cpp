@@ -92,7 +92,12 @@ void PlaygroundPlayersMovement::SetSwitchPlayerColors(bool switched) {
 void PlaygroundPlayersMovement::SetPower(int player, bool forHome, int power, bool isCaptain, bool activate) {
     PitchFigure& figure = (forHome ? _leftPlayers : _rightPlayers).at(player);
     figure.power = power;
-    figure.powerText->SetText(SiNumberFormatter::ToSiFormat(power));
+    // Written only when it would read differently: formatting is slow beside the rest of a render.
+    std::pair shown{power, Culture::Current()};
+    if (figure.shownPower != shown) {
+        figure.powerText->SetText(SiNumberFormatter::ToSiFormat(power, shown.second));
+        figure.shownPower = std::move(shown);
+    }
     Engine::SetActive(figure.item, activate);
     Engine::SetActive(figure.captainBadge, isCaptain);
     if (_hasBall)
