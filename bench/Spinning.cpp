@@ -25,7 +25,10 @@ Spinning::Spinning(Testing::Ordeal& game, FrameMeter& meter) : _game(game), _met
 }
 
 void Spinning::StartAutoSpin() {
-    _game.Press("AttackButton");
+    // Finding the button is the measurement's work; the press and its frames are the game's.
+    QQuickItem* button = nullptr;
+    _meter.Exclude([&] { button = _game.Get("AttackButton"); });
+    _game.Press(button);
     _game.Wait(0.6);
     _game.Release();
 }
@@ -58,7 +61,15 @@ void Spinning::Spin(int spins, double seconds) {
         });
         if (answer)
             Answer(answer);
-        if (idleFrames > kFramesWithoutSpinToRestart && _game.Shown("AttackButton")) {
+        // A spin outlasts the wait, so the wait alone does not tell that auto-spin has ended: a press while it runs
+        // would stop it, and the hold start it again, in every spin.
+        bool restart = false;
+        _meter.Exclude([&] {
+            const auto* controls = Engine::TryFindOfType<UI::Match::BetControls>();
+            restart = idleFrames > kFramesWithoutSpinToRestart && !(controls && controls->IsAutoAttackOn()) &&
+                      _game.Shown("AttackButton");
+        });
+        if (restart) {
             idleFrames = 0;
             try {
                 StartAutoSpin();

@@ -172,6 +172,50 @@ TEST_F(FloorScreenTest, TheLeadingSideBringsItsBestAssistsOntoThePitch) {
     EXPECT_EQ(State().CurrentViewedPlayer, "user-2");
 }
 
+TEST_F(FloorScreenTest, AGainMakesTheOwnersLeapAndLeavesTheAssistsThatStayStanding) {
+    const auto seat = [](int ownerPower, int assistPower) {
+        return [=](MatchState&, FloorState& floor) {
+            floor.set_homepower(100);
+            floor.set_awaypower(1);
+            Fill(floor.mutable_homeownerplayers(), "H", {ownerPower});
+            Fill(floor.mutable_homeassistingplayers(), "h", {assistPower});
+        };
+    };
+    // How far each figure leaps while the render's changes play out.
+    const auto leaps = [this](const QStringList& figures) {
+        std::vector<double> highest(figures.size());
+        for (int frame = 0; frame < 60; ++frame) {
+            for (int index = 0; index < figures.size(); ++index)
+                highest[index] = std::max(highest[index], Get(figures[index])->property("leap").toDouble());
+            Step();
+        }
+        return highest;
+    };
+    OpenFloor();
+    Push(seat(30, 7));
+    ASSERT_TRUE(Shown("BluePlayer3"));
+    int shownOrHidden = 0;
+    const QObject counter;
+    QObject::connect(Get("BluePlayer3"), &QQuickItem::visibleChanged, &counter, [&] { ++shownOrHidden; });
+
+    Push(seat(31, 8), 1.9);
+    EXPECT_THAT(leaps({"BluePlayer1", "BluePlayer3"}), ElementsAre(testing::Gt(0.5), 0));
+    EXPECT_EQ(Text("BluePlayer3/power"), "8");
+    EXPECT_EQ(shownOrHidden, 0);
+}
+
+TEST_F(FloorScreenTest, AFiguresUnchangedPowerIsWrittenAnewInAnotherLanguage) {
+    const auto seat = [](MatchState&, FloorState& floor) { Fill(floor.mutable_homeownerplayers(), "H", {1500}); };
+    OpenFloor();
+    Push(seat);
+    EXPECT_EQ(Text("BluePlayer1/power"), "1.5k");
+
+    UI::LocalizationManager::Instance().SetLanguage("German");
+    UI::LocalizationManager::Instance().RenderCurrentlySetLanguage();
+    Push(seat);
+    EXPECT_EQ(Text("BluePlayer1/power"), "1,5k");
+}
+
 TEST_F(FloorScreenTest, OnlyAGainOnTheShownFloorPopsUpOnItsSide) {
     OpenFloor();
     Push(
@@ -192,6 +236,52 @@ TEST_F(FloorScreenTest, OnlyAGainOnTheShownFloorPopsUpOnItsSide) {
             State().InningSelected("another");
         },
         2.2);
+    EXPECT_FALSE(Shown("PowerPopout"));
+}
+
+TEST_F(FloorScreenTest, ALaterGainRisesAsTheFirstDidOnTheSamePopout) {
+    struct Look {
+        double scale;
+        double y;
+        double opacity;
+    };
+    // The gain in each frame that shows it, from its start until it is gone.
+    const auto rise = [this] {
+        std::vector<Look> path;
+        for (int frame = 0; frame < 300 && (path.empty() || Shown("PowerPopout")); ++frame) {
+            if (Shown("PowerPopout")) {
+                const QQuickItem* gain = Get("PowerPopout/Gain");
+                path.push_back({gain->scale(), gain->y(), gain->opacity()});
+            }
+            Step();
+        }
+        return path;
+    };
+    const auto popouts = [this] {
+        return std::ranges::count(Get("ProgressPlayerVis")->childItems(), QString("PowerPopout"),
+                                  &QQuickItem::objectName);
+    };
+    const auto morePower = [](MatchState&, FloorState& floor) { floor.set_homepower(floor.homepower() + 25); };
+    OpenFloor();
+
+    Push(morePower, 1.9);
+    const std::vector<Look> first = rise();
+    Push(morePower, 1.9);
+    const std::vector<Look> second = rise();
+
+    ASSERT_GT(first.size(), 60u);
+    ASSERT_NEAR(static_cast<double>(second.size()), static_cast<double>(first.size()), 1);
+    // The animations' clock counts whole milliseconds, so two rises that start at different fractions of one differ
+    // by up to a millisecond's motion.
+    for (std::size_t frame = 0; frame < std::min(first.size(), second.size()); ++frame) {
+        EXPECT_NEAR(second[frame].scale, first[frame].scale, 0.03) << frame;
+        // At no size the gain shows nowhere.
+        if (first[frame].scale > 0) {
+            EXPECT_NEAR(second[frame].y, first[frame].y, 0.2) << frame;
+        }
+        EXPECT_NEAR(second[frame].opacity, first[frame].opacity, 0.005) << frame;
+    }
+    EXPECT_EQ(popouts(), 1);
     EXPECT_FALSE(Shown("PowerPopout"));
 }
 

@@ -109,6 +109,10 @@ void InningInfoTab::Created() {
     _chanceToScore = Find<Picture>("BackGround/ChanceToScore");
     _playersBg = Find<Picture>("PlayersBg");
     _timerText = Find<Label>("TimePlate/TimerText");
+    _floorText = Find<Label>("TimePlate/Text");
+    _scoreText = Find<Label>("ScoreText");
+    _bonusText = Find<Label>("SpinningUI/ResultPanel/ResultTable/Bonus");
+    _powerBar = Find<PowerBar>("ProgressBarPlate");
     _assistSwitch = TryFind("SpinningUI/ResultPanel/AsistPlayersSwitch");
     Power = Find<Label>("BackGround/Power/PowerValue");
     PowerEnemy = Find<Label>("BackGround/PowerEnemy/PowerEnemyValue");
@@ -146,7 +150,9 @@ void InningInfoTab::FindSide(bool home) {
 
     Side& side = _sides.Side(home);
     side.name = Find(home ? "HomeTeamName" : "EnemyTeamName");
+    side.nameText = Engine::FindInChildren<Label>(side.name);
     side.flag = Find("Flag" + place);
+    side.flagPicture = Engine::FindInChildren<FlagController>(side.flag);
     side.online = Find<Label>("ScoreBoard/Online" + place);
     side.stadiumBonus = Engine::NamedParent(Find("ScoreBoard/StadiumPowerBonus" + place + "/Bonus"));
     side.assistTable = Find<AssistTable>("Team" + role);
@@ -223,14 +229,13 @@ Engine::Routine InningInfoTab::RenderRoutine(bool delayed) {
     RenderTeam(true);
     RenderTeam(false);
     RenderLead();
-    Find<Label>("TimePlate/Text")->SetText(Format("{0} {1}", Term("misc.floor"), ShownNumber(*_floor)));
+    _floorText->SetText(Format("{0} {1}", Term("misc.floor"), ShownNumber(*_floor)));
     if (FinalScoreAllowed)
         RenderMatchScore();
 
     _pitch->SetSwitchPlayerColors(!myTeamIsHome);
     RenderOwners(true);
     RenderOwners(false);
-    _pitch->ResetExtraPlayers();
     RenderAssists(true);
     RenderAssists(false);
     SetActiveAsistHideButton(true);
@@ -242,12 +247,11 @@ void InningInfoTab::RenderTeam(bool home) {
     const Side& side = _sides.Side(home);
     const auto& team = Team(home);
 
-    auto* flag = Engine::FindInChildren<FlagController>(side.flag);
     if (SceneExtensions::IsEntryScene())
-        flag->Render(home ? QStringLiteral("Mexico") : QStringLiteral("United States"));
+        side.flagPicture->Render(home ? QStringLiteral("Mexico") : QStringLiteral("United States"));
     else
-        flag->Render(Engine::ToQt(team.region()), Engine::ToQt(team.logourl()));
-    Engine::FindInChildren<Label>(side.name)->SetPlainText(Engine::ToQt(team.teamname()));
+        side.flagPicture->Render(Engine::ToQt(team.region()), Engine::ToQt(team.logourl()));
+    side.nameText->SetPlainText(Engine::ToQt(team.teamname()));
 
     const SideLook& look = home == myTeamIsHome ? _ownLook : _enemyLook;
     for (Picture* background : side.powerBackgrounds)
@@ -263,7 +267,7 @@ void InningInfoTab::RenderLead() {
     Power->SetText(Util::ShortenBigNumber(_floor->homepower()));
     PowerEnemy->SetText(Util::ShortenBigNumber(_floor->awaypower()));
     const float progress = MatchUtil::CalculateProgressForInning(_floor->homepower(), _floor->awaypower());
-    Find<PowerBar>("ProgressBarPlate")->Render(progress, myTeamIsHome, _immediateRender);
+    _powerBar->Render(progress, myTeamIsHome, _immediateRender);
 
     const bool homeLeads = HomeLeads();
     _pitch->isLeftSideWinning = homeLeads;
@@ -280,7 +284,7 @@ void InningInfoTab::PlacePlayersPanel() {
 }
 
 void InningInfoTab::RenderMatchScore() {
-    Find<Label>("ScoreText")->SetText(Format("{0}:{1}", _match->score().homescore(), _match->score().awayscore()));
+    _scoreText->SetText(Format("{0}:{1}", _match->score().homescore(), _match->score().awayscore()));
 }
 
 void InningInfoTab::RenderOwners(bool home) {
@@ -310,6 +314,7 @@ void InningInfoTab::RenderAssists(bool home) {
     const int passPlayers = std::min(static_cast<int>(team.size()), freeSlots);
     for (int index = 0; index < passPlayers; ++index)
         RenderFigure(kOwnerSlots + index, home, *team[index]);
+    _pitch->ShowExtraPlayers(home, passPlayers);
     _sides.Side(home).assistTable->SetAssistTable(team, passPlayers);
 }
 
@@ -323,9 +328,8 @@ void InningInfoTab::RenderFigure(int slot, bool home, const FloorPlayerState& pl
 
 void InningInfoTab::RenderExperienceBonus() {
     const qint64 bonus = IsTutorialFloor() ? 0 : TrainingGroundBonus();
-    auto* text = Find<Label>("SpinningUI/ResultPanel/ResultTable/Bonus");
-    text->SetText(Term("game.homeScreen.inningSubScreen.result.xpBonus", bonus));
-    Engine::SetActive(text, bonus > 0);
+    _bonusText->SetText(Term("game.homeScreen.inningSubScreen.result.xpBonus", bonus));
+    Engine::SetActive(_bonusText, bonus > 0);
 }
 
 void InningInfoTab::EveryFrame() {

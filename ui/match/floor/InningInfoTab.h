@@ -17,11 +17,16 @@ namespace UI::AnimatedText {
 class AnimatingText;
 }
 
+namespace UI {
+class FlagController;
+}
+
 namespace UI::Match {
 
 class AssistTable;
 class BetControls;
 class EmojiPicker;
+class PowerBar;
 class PlaygroundPlayersMovement;
 
 /// The live view of one floor of a match. Home is on the left, and the own team is blue. It asks the server for
@@ -65,7 +70,9 @@ private:
     /// The widgets that each team has.
     struct Side {
         QQuickItem* name = nullptr;
+        Engine::Label* nameText = nullptr;
         QQuickItem* flag = nullptr;
+        FlagController* flagPicture = nullptr;
         Engine::Label* online = nullptr;
         QQuickItem* stadiumBonus = nullptr;
         AssistTable* assistTable = nullptr;
@@ -121,6 +128,10 @@ private:
     Engine::Picture* _chanceToScore = nullptr;
     Engine::Picture* _playersBg = nullptr;
     Engine::Label* _timerText = nullptr;
+    Engine::Label* _floorText = nullptr;
+    Engine::Label* _scoreText = nullptr;
+    Engine::Label* _bonusText = nullptr;
+    PowerBar* _powerBar = nullptr;
     QQuickItem* _assistSwitch = nullptr;
 
     MatchPtr _match;

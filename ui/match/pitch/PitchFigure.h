@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QLocale>
 #include <QUrl>
+
+#include <optional>
 
 class QQuickItem;
 
@@ -35,6 +38,8 @@ struct PitchFigure {
     /// Null for a figure that never has the ball.
     QQuickItem* ball;
     int power = 0;
+    /// The power that `powerText` shows, in the culture that it was written for.
+    std::optional<std::pair<int, QLocale>> shownPower;
 };
 
 } // namespace UI::Match

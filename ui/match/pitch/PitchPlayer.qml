@@ -14,6 +14,8 @@ Item {
     readonly property bool shown: Presence.shown
     readonly property real bodyHeight: 160
     property real leap: 0
+    // Whether a change of power makes the figure leap.
+    property bool cheers: true
     // How far the ball rises and turns at the top of a breath.
     readonly property real ballLift: Theme.byEdition(14, 0, 0)
     readonly property real ballTurn: Theme.byEdition(60, 0, 0) * root.facing
@@ -135,7 +137,7 @@ Item {
             y: 33
             color: Theme.gold
             scale: 1 + 0.25 * root.leap
-            onTextChanged: if (root.shown) cheer.restart()
+            onTextChanged: if (root.shown && root.cheers) cheer.restart()
         }
     }
 

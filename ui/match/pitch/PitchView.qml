@@ -53,12 +53,13 @@ Item {
             textPrefab: Component { PowerPopout {} }
         }
 
-        PitchPlayer { objectName: "BluePlayer3"; home: true; footX: pitch.centre - 300; footY: pitch.height * 0.16; scale: 0.84 * root.zoom }
-        PitchPlayer { objectName: "RedPlayer3"; home: false; footX: pitch.centre + 300; footY: pitch.height * 0.16; scale: 0.84 * root.zoom }
+        // The assisting players, who come and go with the lead, leap at no gain; the owners in front do.
+        PitchPlayer { objectName: "BluePlayer3"; cheers: false; home: true; footX: pitch.centre - 300; footY: pitch.height * 0.16; scale: 0.84 * root.zoom }
+        PitchPlayer { objectName: "RedPlayer3"; cheers: false; home: false; footX: pitch.centre + 300; footY: pitch.height * 0.16; scale: 0.84 * root.zoom }
         PitchPlayer { objectName: "BluePlayer1"; home: true; footX: pitch.centre - 116; footY: pitch.height * 0.22; scale: root.zoom }
         PitchPlayer { objectName: "RedPlayer1"; home: false; footX: pitch.centre + 116; footY: pitch.height * 0.22; scale: root.zoom }
-        PitchPlayer { objectName: "BluePlayer4"; home: true; footX: pitch.centre - 284; footY: pitch.height * 0.72; scale: 0.84 * root.zoom }
-        PitchPlayer { objectName: "RedPlayer4"; home: false; footX: pitch.centre + 284; footY: pitch.height * 0.72; scale: 0.84 * root.zoom }
+        PitchPlayer { objectName: "BluePlayer4"; cheers: false; home: true; footX: pitch.centre - 284; footY: pitch.height * 0.72; scale: 0.84 * root.zoom }
+        PitchPlayer { objectName: "RedPlayer4"; cheers: false; home: false; footX: pitch.centre + 284; footY: pitch.height * 0.72; scale: 0.84 * root.zoom }
         PitchPlayer { objectName: "BluePlayer2"; home: true; footX: pitch.centre - 116; footY: pitch.height * 0.845; scale: root.zoom }
         PitchPlayer { objectName: "RedPlayer2"; home: false; footX: pitch.centre + 116; footY: pitch.height * 0.845; scale: root.zoom }
     }

@@ -3,6 +3,7 @@
 #include "config/GameConfig.h"
 #include "engine/Runtime.h"
 #include "engine/scene/Presence.h"
+#include "engine/time/GameClock.h"
 #include "engine/time/Random.h"
 #include "engine/widgets/Label.h"
 #include "ui/localization/format/SiNumberFormatter.h"
@@ -16,6 +17,8 @@ constexpr double kWidestRatio = 0.585;
 constexpr double kRestingDistance = 0.05;
 constexpr double kSlideSeconds = 1;
 constexpr double kPopoutDelaySeconds = 2;
+/// As long as a popout's rise and fade take.
+constexpr double kPopoutSeconds = 1.5;
 
 } // namespace
 
@@ -30,7 +33,8 @@ void PlaygroundPlayersMovement::Created() {
     _blue = _leftPlayers.at(0).CurrentColours();
     _red = _rightPlayers.at(0).CurrentColours();
     // Not in the first frame, which in the tutorial comes after the first render.
-    ResetExtraPlayers();
+    ShowExtraPlayers(true, 0);
+    ShowExtraPlayers(false, 0);
     WantEveryFrame();
 }
 
@@ -44,6 +48,7 @@ void PlaygroundPlayersMovement::FirstFrame() {
 }
 
 void PlaygroundPlayersMovement::EveryFrame() {
+    EndPopouts(false);
     if (!Engine::Presence::Of(Item())->Shown())
         return;
     if (_progressbarSeparator)
@@ -87,7 +92,12 @@ void PlaygroundPlayersMovement::SetSwitchPlayerColors(bool switched) {
 void PlaygroundPlayersMovement::SetPower(int player, bool forHome, int power, bool isCaptain, bool activate) {
     PitchFigure& figure = (forHome ? _leftPlayers : _rightPlayers).at(player);
     figure.power = power;
-    figure.powerText->SetText(SiNumberFormatter::ToSiFormat(power));
+    // Written only when it would read differently: formatting is slow beside the rest of a render.
+    std::pair shown{power, Culture::Current()};
+    if (figure.shownPower != shown) {
+        figure.powerText->SetText(SiNumberFormatter::ToSiFormat(power, shown.second));
+        figure.shownPower = std::move(shown);
+    }
     Engine::SetActive(figure.item, activate);
     Engine::SetActive(figure.captainBadge, isCaptain);
     if (_hasBall)
@@ -106,11 +116,9 @@ void PlaygroundPlayersMovement::CalculateBalls() {
     }
 }
 
-void PlaygroundPlayersMovement::ResetExtraPlayers() {
-    for (int slot = kOwnerSlots; slot < NumberOfPairs; ++slot) {
-        Engine::SetActive(Figure(slot, true).item, false);
-        Engine::SetActive(Figure(slot, false).item, false);
-    }
+void PlaygroundPlayersMovement::ShowExtraPlayers(bool forHome, int count) {
+    for (int slot = kOwnerSlots; slot < NumberOfPairs; ++slot)
+        Engine::SetActive(Figure(slot, forHome).item, slot - kOwnerSlots < count);
 }
 
 void PlaygroundPlayersMovement::PopoutPower(bool forHome, qint64 power) {
@@ -118,15 +126,50 @@ void PlaygroundPlayersMovement::PopoutPower(bool forHome, qint64 power) {
         After(kPopoutDelaySeconds, [=, this] { ShowPopout(forHome, power); });
 }
 
+void PlaygroundPlayersMovement::Disabled() {
+    EndPopouts(true);
+}
+
 void PlaygroundPlayersMovement::ShowPopout(bool forHome, qint64 power) {
     const QSizeF half = _rt->Size() / 2;
     const double y = Engine::Random::Range(-half.height(), half.height());
     const double x = Engine::Random::Range(-half.width(), half.width());
 
-    QQuickItem* popout = Engine::Instantiate(_textPrefab, Item());
+    QQuickItem* popout = FreePopout();
     Engine::FindInChildren<Engine::Label>(popout)->SetText(QString::number(power));
     Engine::Find<Engine::RectTransform>(popout)->SetAnchoredPosition(
         {forHome ? std::min(x, 0.0) : std::max(x, 0.0), y});
+}
+
+/// A finished popout comes back on top of the others and rises from the start, as a new one would; only when all are
+/// still rising is another made.
+QQuickItem* PlaygroundPlayersMovement::FreePopout() {
+    const double endsAt = Engine::GameClock::Time() + kPopoutSeconds;
+    std::erase_if(_popouts, [](const Popout& popout) { return !popout.item; });
+    const auto free = std::ranges::find_if(_popouts, [](const Popout& popout) { return popout.endsAt == 0; });
+    if (free == _popouts.end()) {
+        QQuickItem* made = Engine::Instantiate(_textPrefab, Item());
+        _popouts.push_back({made, endsAt});
+        return made;
+    }
+    QQuickItem* popout = free->item;
+    free->endsAt = endsAt;
+    const QList<QQuickItem*> siblings = Item()->childItems();
+    if (siblings.back() != popout)
+        popout->stackAfter(siblings.back());
+    Engine::SetActive(popout, true);
+    QMetaObject::invokeMethod(popout, "play");
+    return popout;
+}
+
+void PlaygroundPlayersMovement::EndPopouts(bool all) {
+    const double now = Engine::GameClock::Time();
+    for (Popout& popout : _popouts) {
+        if (popout.endsAt != 0 && (all || popout.endsAt <= now) && popout.item) {
+            Engine::SetActive(popout.item, false);
+            popout.endsAt = 0;
+        }
+    }
 }
 
 } // namespace UI::Match

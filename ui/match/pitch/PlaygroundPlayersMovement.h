@@ -38,7 +38,9 @@ public:
     void SetSwitchPlayerColors(bool switched);
 
     void SetPower(int player, bool forHome, int power, bool isCaptain, bool activate);
-    void ResetExtraPlayers();
+    /// Shows the first `count` figures of a side's assisting players and hides the rest; one that stays is left as it
+    /// is, so that its motion goes on.
+    void ShowExtraPlayers(bool forHome, int count);
     /// Gives the ball to the stronger owner of the leading side.
     void CalculateBalls();
     /// Pops a side's gain up on its half, as the delayed render shows it.
@@ -48,13 +50,22 @@ signals:
     void switchPlayerColorsChanged();
 
 private:
+    /// A popout that has been made once, shown again for every gain after the one before has finished.
+    struct Popout {
+        QPointer<QQuickItem> item;
+        double endsAt = 0;
+    };
+
     void Created() override;
     void FirstFrame() override;
     void EveryFrame() override;
+    void Disabled() override;
 
     void FollowSeparator();
     void SlideBackground();
     void ShowPopout(bool forHome, qint64 power);
+    QQuickItem* FreePopout();
+    void EndPopouts(bool all);
 
     QQuickItem* _progressbarSeparator = nullptr;
     double _movementScale = 1;
@@ -66,6 +77,7 @@ private:
     Engine::RectTransform* _rt = nullptr;
     std::vector<PitchFigure> _leftPlayers;
     std::vector<PitchFigure> _rightPlayers;
+    std::vector<Popout> _popouts;
     PitchFigure::Colours _blue;
     PitchFigure::Colours _red;
     bool _hasBall = false;
