@@ -24,6 +24,11 @@ namespace {
 constexpr qsizetype kKeptOriginals = 400;
 constexpr qsizetype kKeptSizes = 4096;
 constexpr qsizetype kKeptBytes = 32 * 1024 * 1024;
+/// A drawing that has been painted larger is scaled down from that image, which costs a fraction of painting it, unless
+/// the larger image holds more than this many times the pixels.
+constexpr qint64 kMostScaledDownArea = 8;
+/// The sizes that are remembered of one drawing, to find a larger image among them.
+constexpr qsizetype kKeptSizesPerDrawing = 8;
 /// A tall drawing is painted in bands of at least this many rows, each on a worker of its own.
 constexpr int kLeastBandRows = 256;
 constexpr int kMostBands = 4;
@@ -148,9 +153,65 @@ struct Painting {
     std::promise<QImage> done;
 };
 
+Key KeyOf(const QUrl& source, const QSize& pixels) {
+    return {source, {pixels.width(), pixels.height()}};
+}
+
 QCache<Key, QImage>& Rendered() {
     static QCache<Key, QImage> rendered(kKeptBytes);
     return rendered;
+}
+
+/// The sizes at which each drawing was last painted and kept in `Rendered`, the latest first; some may have been let go
+/// since. An image scaled from another is no finer copy of anything.
+QHash<QUrl, QList<QSize>>& RenderedSizes() {
+    static QHash<QUrl, QList<QSize>> sizes;
+    return sizes;
+}
+
+/// Called with the caches locked.
+void Keep(const Key& key, const QImage& image, bool painted) {
+    Rendered().insert(key, new QImage(image), image.sizeInBytes());
+    if (!painted || image.isNull() || !IsDrawing(PathOf(key.first)))
+        return;
+    QList<QSize>& sizes = RenderedSizes()[key.first];
+    const QSize size(key.second.first, key.second.second);
+    sizes.removeOne(size);
+    sizes.prepend(size);
+    if (sizes.size() > kKeptSizesPerDrawing)
+        sizes.removeLast();
+}
+
+/// Whether `larger` shows the whole of a drawing that is also to be shown at `pixels`, only more finely.
+bool IsFinerCopy(const QSize& larger, const QSize& pixels) {
+    if (larger.width() < pixels.width() || larger.height() < pixels.height() || larger == pixels ||
+        qint64(larger.width()) * larger.height() > kMostScaledDownArea * pixels.width() * pixels.height())
+        return false;
+    // Within a pixel of the same shape, as sizes rounded from one drawing's are.
+    const double height = double(larger.height()) * pixels.width() / larger.width();
+    return std::abs(height - pixels.height()) <= 1;
+}
+
+/// The smallest image kept of the drawing that is a finer copy of it at `pixels`; null without one. Called with the
+/// caches locked.
+QImage FinerCopy(const QUrl& source, const QSize& pixels) {
+    const auto sizes = RenderedSizes().find(source);
+    if (sizes == RenderedSizes().end())
+        return {};
+    QImage finest;
+    for (auto size = sizes->begin(); size != sizes->end();) {
+        const QImage* kept = Rendered()[KeyOf(source, *size)];
+        if (!kept) {
+            size = sizes->erase(size);
+            continue;
+        }
+        if (IsFinerCopy(*size, pixels) && (finest.isNull() || kept->width() < finest.width()))
+            finest = *kept;
+        ++size;
+    }
+    if (sizes->isEmpty())
+        RenderedSizes().erase(sizes);
+    return finest;
 }
 
 /// What workers paint or have painted, until `Render` takes it.
@@ -159,25 +220,14 @@ QHash<Key, std::shared_future<QImage>>& Foreseen() {
     return foreseen;
 }
 
-Key KeyOf(const QUrl& source, const QSize& pixels) {
-    return {source, {pixels.width(), pixels.height()}};
-}
-
 QSize Bounded(const QSize& size) {
     return size.boundedTo({kLargestSide, kLargestSide});
 }
 
-/// Null when no worker paints it or the worker failed.
-QImage TakeForeseen(const Key& key) {
-    std::shared_future<QImage> image;
-    {
-        const std::lock_guard lock(g_cacheMutex);
-        image = Foreseen().take(key);
-    }
-    if (!image.valid())
-        return {};
+/// Null when the painting failed.
+QImage Awaited(const std::shared_future<QImage>& painting) {
     try {
-        return image.get();
+        return painting.get();
     } catch (const std::exception&) {
         return {};
     }
@@ -196,7 +246,7 @@ void KeepFinished() {
         image = Foreseen().erase(image);
         try {
             if (const QImage& painted = finished.get(); !painted.isNull())
-                Rendered().insert(key, new QImage(painted), painted.sizeInBytes());
+                Keep(key, painted, true);
         } catch (const std::exception&) {
             // Nothing is kept, and a `Render` paints it itself.
         }
@@ -239,7 +289,7 @@ void Foresee(const QUrl& source, const QSize& size) {
         return;
     const std::lock_guard lock(g_cacheMutex);
     KeepFinished();
-    if (Rendered().contains(key) || Foreseen().contains(key))
+    if (Rendered().contains(key) || Foreseen().contains(key) || !FinerCopy(source, pixels).isNull())
         return;
     auto painting = std::make_shared<Painting>();
     painting->image = Blank(pixels);
@@ -273,15 +323,37 @@ QImage Render(const QUrl& source, const QSize& size) {
         if (const QImage* known = Rendered()[key])
             return *known;
     }
-
     if (pixels.isEmpty() || NaturalSize(source).isEmpty())
         return {};
-    // What a worker painted needs no reading of the drawing here.
-    QImage image = TakeForeseen(key);
+
+    // Items that show one drawing at one size come due together and paint on several threads at once: the first
+    // paints it, and the others wait for its image as for a worker's.
+    std::promise<QImage> painting;
+    std::shared_future<QImage> underWay;
+    QImage finer;
+    {
+        const std::lock_guard lock(g_cacheMutex);
+        if (const QImage* known = Rendered()[key])
+            return *known;
+        underWay = Foreseen().value(key);
+        if (!underWay.valid() && IsDrawing(PathOf(source)))
+            finer = FinerCopy(source, pixels);
+        if (!underWay.valid() && finer.isNull())
+            Foreseen().insert(key, painting.get_future().share());
+    }
+    const bool paints = !underWay.valid() && finer.isNull();
+    QImage image = underWay.valid() ? Awaited(underWay)
+                   : finer.isNull() ? QImage()
+                                    : finer.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     if (image.isNull())
         image = Painted(*OriginalOf(source), pixels);
-    const std::lock_guard lock(g_cacheMutex);
-    Rendered().insert(key, new QImage(image), image.sizeInBytes());
+    {
+        const std::lock_guard lock(g_cacheMutex);
+        Foreseen().remove(key);
+        Keep(key, image, finer.isNull());
+    }
+    if (paints)
+        painting.set_value(image);
     return image;
 }
 

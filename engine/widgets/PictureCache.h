@@ -15,7 +15,8 @@ constexpr qint64 kLeastForeseenArea = 300 * 300;
 
 /// Empty, with one warning per address, for what cannot be read or lies on the network.
 QSizeF NaturalSize(const QUrl& source);
-/// The picture stretched to `size`; null when it cannot be read.
+/// The picture stretched to `size`; null when it cannot be read. A drawing that has lately been painted larger, in the
+/// same shape, is scaled down from that image rather than painted again.
 QImage Render(const QUrl& source, const QSize& size);
 /// Starts painting a large drawing at `size` on a worker, so that several paint at once and while the scene is still
 /// being built. `Render` of the same picture and size then takes the worker's image, waiting for it if need be.

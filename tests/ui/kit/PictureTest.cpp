@@ -9,6 +9,9 @@
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 
+#include <latch>
+#include <thread>
+
 namespace Testing {
 namespace {
 
@@ -125,6 +128,67 @@ TEST_F(Pictures, ALargeDrawingPaintedAheadOnAWorkerIsTheOnePaintedAtOnce) {
     PictureCache::Foresee(missing, {640, 480});
     EXPECT_TRUE(PictureCache::Render(missing, {640, 480}).isNull());
     log.Expect("Cannot show the picture " + missing.toString().toStdString());
+}
+
+TEST_F(Pictures, ADrawingPaintedLargerIsScaledDownAndAnyOtherShapeIsPaintedAnew) {
+    const QTemporaryDir folder;
+    const QByteArray drawing = R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="250" height="100">
+      <path d="M0 0h250v100h-250Z" fill="#1a3260"/>
+      <path d="M20 50a30 30 0 1 1 60 0a30 30 0 1 1 -60 0Z" fill="#ffa41b" stroke="#0a1730" stroke-width="9"/>
+    </svg>)svg";
+    const auto painted = [&drawing](const QSize& size) {
+        QImage image = PictureCache::Blank(size);
+        QPainter painter(&image);
+        QSvgRenderer(drawing).render(&painter);
+        return image;
+    };
+    QFile file(folder.filePath("banner.svg"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(drawing);
+    file.close();
+    const QUrl banner = QUrl::fromLocalFile(file.fileName());
+
+    const QSize large(900, 360);
+    const QImage finest = PictureCache::Render(banner, large);
+    ASSERT_EQ(finest, painted(large));
+    // Smaller sizes of the same shape, rounded, take the large image; a taller one, a squarer one and one far smaller
+    // are painted, and so is one that only a scaled image would be larger than.
+    const std::pair<QSize, bool> cases[] = {
+        {{425, 170}, true}, {{426, 170}, true}, {{900, 361}, false}, {{425, 200}, false}, {{300, 120}, false}};
+    for (const auto& [size, scaled] : cases) {
+        const QImage image = PictureCache::Render(banner, size);
+        ASSERT_EQ(image.size(), size);
+        EXPECT_EQ(image, scaled ? finest.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation) : painted(size))
+            << size.width() << "x" << size.height();
+    }
+}
+
+TEST_F(Pictures, ADrawingAskedForOnSeveralThreadsAtOnceIsPaintedOnce) {
+    const QTemporaryDir folder;
+    QFile file(folder.filePath("grass.svg"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100">
+      <path d="M0 0h100v100h-100Z" fill="#22b455" stroke="#0f6f33" stroke-width="12"/></svg>)svg");
+    file.close();
+    const QUrl grass = QUrl::fromLocalFile(file.fileName());
+
+    constexpr int kThreads = 6;
+    std::vector<QImage> images(kThreads);
+    std::latch start(kThreads);
+    std::vector<std::thread> threads;
+    for (QImage& image : images) {
+        threads.emplace_back([&] {
+            start.arrive_and_wait();
+            image = PictureCache::Render(grass, {1000, 1000});
+        });
+    }
+    for (std::thread& thread : threads)
+        thread.join();
+    // One painting, shared by all.
+    for (const QImage& image : images) {
+        EXPECT_EQ(image.size(), QSize(1000, 1000));
+        EXPECT_EQ(image.cacheKey(), images.front().cacheKey());
+    }
 }
 
 TEST_F(Pictures, ADrawingHasTheSizeThatItsRendererGivesIt) {
