@@ -117,11 +117,11 @@ private:
     /// A smaller batch paints sooner than pool threads are woken, and each helper takes at least this many images.
     static constexpr std::size_t kImagesPerHelper = 6;
     static constexpr int kMostHelpers = 3;
-    /// A frame whose own work has taken longer than this, or that paints a batch of its own, is no quiet one and paints
-    /// nothing ahead.
-    static constexpr qint64 kQuietMilliseconds = 16;
-    /// Painted ahead in one quiet frame: a few milliseconds' work for the main thread and its helpers.
-    static constexpr std::size_t kImagesAheadPerFrame = kImagesPerHelper * (kMostHelpers + 1);
+    /// A frame whose own work has taken longer than this is no quiet one, and paints nothing ahead.
+    static constexpr qint64 kQuietMilliseconds = 12;
+    /// A quiet frame's batch is filled up to this many with images painted ahead: a few milliseconds' work for the main
+    /// thread and two helpers.
+    static constexpr std::size_t kImagesAheadPerFrame = 2 * kImagesPerHelper;
 
     struct Job {
         RasterItem* item;
@@ -177,7 +177,7 @@ private:
         waiting.insert(waiting.end(), _due.begin(), _due.end());
         _due = std::move(waiting);
 
-        if (jobs.size() < kImagesPerHelper && _sinceDrawn.isValid() && _sinceDrawn.elapsed() < kQuietMilliseconds)
+        if (jobs.size() < kImagesAheadPerFrame && _sinceDrawn.isValid() && _sinceDrawn.elapsed() < kQuietMilliseconds)
             JobsAhead(jobs);
         Paint(jobs);
         for (Job& job : jobs)
