@@ -7,12 +7,14 @@
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/ScrollView.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QQuickWindow>
 #include <QSGImageNode>
 #include <QSGTexture>
 #include <QThreadPool>
 
+#include <algorithm>
 #include <atomic>
 #include <latch>
 #include <memory>
@@ -106,10 +108,20 @@ public:
             _due.emplace_back(item);
     }
 
+    void AddPage(QQuickItem* page) {
+        if (std::ranges::find(_pagesAhead, QPointer(page)) == _pagesAhead.end())
+            _pagesAhead.emplace_back(page);
+    }
+
 private:
     /// A smaller batch paints sooner than pool threads are woken, and each helper takes at least this many images.
     static constexpr std::size_t kImagesPerHelper = 6;
     static constexpr int kMostHelpers = 3;
+    /// A frame whose own work has taken longer than this is no quiet one, and paints nothing ahead.
+    static constexpr qint64 kQuietMilliseconds = 12;
+    /// A quiet frame's batch is filled up to this many with images painted ahead: a few milliseconds' work for the main
+    /// thread and two helpers.
+    static constexpr std::size_t kImagesAheadPerFrame = 2 * kImagesPerHelper;
 
     struct Job {
         RasterItem* item;
@@ -126,6 +138,8 @@ private:
             _drawn = true;
             _drawnScene = Scenes::ActiveRoot();
         });
+        // The frame's own work starts once the last one is on the screen.
+        connect(window, &QQuickWindow::frameSwapped, this, [this] { _sinceDrawn.start(); });
     }
 
     /// The pool's threads last as long as the window, however long it waits between bursts: each keeps the fonts that
@@ -163,9 +177,40 @@ private:
         waiting.insert(waiting.end(), _due.begin(), _due.end());
         _due = std::move(waiting);
 
+        if (jobs.size() < kImagesAheadPerFrame && _sinceDrawn.isValid() && _sinceDrawn.elapsed() < kQuietMilliseconds)
+            JobsAhead(jobs);
         Paint(jobs);
         for (Job& job : jobs)
             job.item->TakeRaster(std::move(job.raster));
+    }
+
+    /// Whether a hidden item would be painted as soon as its page shows.
+    bool WantedAhead(const RasterItem* item) const {
+        return item->_stale && !item->HasLook() && item->isVisible() && item->window() == _window &&
+               !item->size().isEmpty() && !IsShown(item) && !IsScrolledOutOfView(item);
+    }
+
+    void CollectAhead(QQuickItem* item, std::vector<Job>& jobs) const {
+        if (jobs.size() >= kImagesAheadPerFrame || !item->isVisible())
+            return;
+        if (auto* raster = qobject_cast<RasterItem*>(item); raster && WantedAhead(raster)) {
+            raster->_due = false;
+            raster->_stale = false;
+            jobs.push_back({raster, raster->PixelsPerUnit(), {}});
+        }
+        for (QQuickItem* child : item->childItems())
+            CollectAhead(child, jobs);
+    }
+
+    void JobsAhead(std::vector<Job>& jobs) {
+        while (!_pagesAhead.empty() && jobs.size() < kImagesAheadPerFrame) {
+            const std::size_t before = jobs.size();
+            if (_pagesAhead.front())
+                CollectAhead(_pagesAhead.front(), jobs);
+            // A page that leaves the batch short has nothing more to paint.
+            if (jobs.size() < kImagesAheadPerFrame || jobs.size() == before)
+                _pagesAhead.erase(_pagesAhead.begin());
+        }
     }
 
     void Paint(std::vector<Job>& jobs) const {
@@ -192,9 +237,16 @@ private:
 
     QQuickWindow* _window;
     std::vector<QPointer<RasterItem>> _due;
+    std::vector<QPointer<QQuickItem>> _pagesAhead;
+    QElapsedTimer _sinceDrawn;
     bool _drawn = false;
     QPointer<QQuickItem> _drawnScene;
 };
+
+void RasterItem::PaintAhead(QQuickItem* page) {
+    if (page && page->window())
+        DueImages::Of(page->window()).AddPage(page);
+}
 
 RasterItem::RasterItem(QQuickItem* parent) : QQuickItem(parent) {
     setFlag(ItemHasContents);

@@ -27,6 +27,11 @@ public:
     void SetColor(const QColor& color);
     void SetAlpha(double alpha);
 
+    /// Paints, in frames that are otherwise quiet, the items of `page` that it will show first when it is revealed:
+    /// those that are active and lie within their scroll view, however hidden the page is now. The page then opens
+    /// whole without painting all of it in its first frame; what changes meanwhile is painted again as usual.
+    static void PaintAhead(QQuickItem* page);
+
 signals:
     void colorChanged();
 

@@ -3,6 +3,7 @@
 #include "engine/widgets/PictureCache.h"
 #include "tests/ui/kit/KitDriver.h"
 
+#include <QDir>
 #include <QDirIterator>
 #include <QPainter>
 #include <QQuickWindow>
@@ -77,6 +78,28 @@ TEST_F(Pictures, LoadOnlyOnceSeenAndNeverFromTheNetwork) {
     Get("Screen")->setOpacity(1);
     EXPECT_EQ(DrawnAt(Get<Picture>("Picture"), 0.5, 0.5), Qt::green);
     log.Expect("Cannot show the picture http://127.0.0.1/logo.png");
+}
+
+TEST_F(Pictures, AHiddenPagePaintedAheadShowsWhatItPaintedThen) {
+    const auto missing = [](const QString& name) {
+        return QUrl::fromLocalFile(QDir::temp().filePath("no-such-picture-" + name + ".png")).toString();
+    };
+    Show(QString(R"(Item { objectName: 'Page'; anchors.fill: parent; opacity: 0
+        Picture { width: 50; height: 50; source: '%1' }
+        Picture { width: 50; height: 50; visible: false; source: '%2' }
+        Picture { objectName: 'Picture'; y: 100; width: 200; height: 200 } })")
+             .arg(missing("ahead"), missing("inactive")));
+    Get<Picture>("Picture")->SetImage(Plain(Qt::green));
+    RasterItem::PaintAhead(Get("Page"));
+    // The first frame is the one that the next is timed from.
+    Render();
+    Get("Page")->window()->grabWindow();
+    EXPECT_EQ(log.Count("no-such-picture-ahead"), 1);
+    EXPECT_EQ(log.Count("no-such-picture-inactive"), 0);
+
+    Get("Page")->setOpacity(1);
+    EXPECT_EQ(DrawnAt(Get<Picture>("Picture"), 0.5, 0.5), Qt::green);
+    log.Expect("Cannot show the picture " + missing("ahead").toStdString());
 }
 
 TEST_F(Pictures, ClearPixelsLetAPressThrough) {

@@ -2,6 +2,7 @@
 
 #include "engine/Text.h"
 #include "engine/widgets/Picture.h"
+#include "engine/widgets/RasterItem.h"
 #include "network/MyIAPManager.h"
 #include "network/Saturate.h"
 #include "network/StateManager.h"
@@ -35,6 +36,8 @@ using Proto::Settings::StarterOffer;
 /// The endings of the tabs' names.
 constexpr std::array sprEnergyPrefixes{"85", "300", "1000", "1700", "3500"};
 constexpr std::array sprGemsPrefixes{"50", "110", "240", "640", "1300"};
+/// After the game scene's first frame, which is busy enough.
+constexpr double kPrepareAheadSeconds = 0.1;
 
 const Proto::Settings::Shop& ShopSettings() {
     return StateManager::Instance().GetGameSettings().shop();
@@ -93,6 +96,18 @@ void ShopController::Created() {
         sprEnergy[index] = PictureOf(EnergyTab(index));
     for (int index = 0; index < GEM_PURCHASE_PACK_COUNT; ++index)
         sprGems[index] = PictureOf(GemsTab(index));
+}
+
+void ShopController::FirstFrame() {
+    After(kPrepareAheadSeconds, [this] { PrepareAhead(); });
+}
+
+void ShopController::PrepareAhead() {
+    StateManager& state = StateManager::Instance();
+    if (!state.GetGameSettings().has_shop() || !state.GetUserProfile())
+        return;
+    renderPacks(false);
+    Engine::RasterItem::PaintAhead(Item());
 }
 
 QQuickItem* ShopController::EnergyTab(int index) const {

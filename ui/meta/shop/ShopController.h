@@ -49,6 +49,7 @@ public:
 
 private:
     void Created() override;
+    void FirstFrame() override;
 
     QQuickItem* EnergyTab(int index) const;
     QQuickItem* GemsTab(int index) const;
@@ -56,6 +57,9 @@ private:
     void renderRoutine(Screen* screen);
     /// With `forceLocalUpdate` the starter bundle follows this device's purchases, which the server may not know yet.
     void renderPacks(bool forceLocalUpdate);
+    /// Fills and paints the shop while it is hidden, so that its first showing draws no more than what has changed
+    /// since.
+    void PrepareAhead();
     void RenderEnergyTabs();
     void RenderGemTabs();
     void OnStarterBundleReceived(const Proto::Shop::StarterOfferResponse& reply, bool forceLocalUpdate);

@@ -5,6 +5,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Picture.h"
+#include "engine/widgets/RasterItem.h"
 #include "engine/widgets/ScrollView.h"
 #include "network/StateManager.h"
 #include "proto/EnumNames.h"
@@ -26,6 +27,9 @@ namespace {
 using Engine::ToQt;
 using Network::StateManager;
 using Colour = TrophySlot::TrophySlotType;
+
+/// After the game scene's first frame, which is busy enough.
+constexpr double kPaintAheadSeconds = 0.1;
 
 /// Reads a value's number, or its name whatever the case and the underscores.
 template <class Enum>
@@ -63,6 +67,12 @@ void ProfileTab::Created() {
     TeamInfoHolder = Engine::Find(_content, "TeamInfoHolder");
     TrophySlots = Engine::FindAllInChildren<TrophySlot>(_content);
     StateManager::OnProfileLoaded.Subscribe(this, &ProfileTab::OnProfileLoaded);
+}
+
+void ProfileTab::FirstFrame() {
+    FollowBackButton();
+    // Its frame, icons and trophies stay the same from player to player; only the texts are painted when one shows.
+    After(kPaintAheadSeconds, [this] { Engine::RasterItem::PaintAhead(Item()); });
 }
 
 void ProfileTab::FollowBackButton() {

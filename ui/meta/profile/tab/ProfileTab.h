@@ -18,7 +18,7 @@ private:
     using TrophyCounts = google::protobuf::Map<std::string, std::int32_t>;
 
     void Created() override;
-    void FirstFrame() override { FollowBackButton(); }
+    void FirstFrame() override;
 
     void FollowBackButton();
     void OnProfileLoaded(const PlayerProfilePtr& profile);
