@@ -10,8 +10,9 @@
 namespace Engine {
 namespace {
 
-/// A frame of the loading screen draws little and then waits for the next tick: about this much of it is left.
-constexpr int kPreparingMilliseconds = 9;
+/// The loading screen's frame steps and draws in a few of its 16 ms and then waits for the next tick: about this much
+/// of it is left.
+constexpr int kPreparingMilliseconds = 12;
 /// Bounds the wait for objects that are still being made when the making stops.
 constexpr int kFinishingMilliseconds = 60'000;
 
