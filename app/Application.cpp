@@ -46,6 +46,8 @@ Application::Application(Config::GameType edition) {
                             {{"canvas", QVariant::fromValue<QObject*>(_runtime->Canvas())}});
     surround->stackBefore(_runtime->Canvas());
     Engine::Scenes::Load(product + "Entry");
+    // Signing in and the loading screen leave time to compile the game scene, which is otherwise waited for.
+    Engine::Scenes::CompileAhead(product + "Game");
 }
 
 Application::~Application() = default;

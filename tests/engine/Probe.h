@@ -12,6 +12,11 @@ class Probe : public Engine::Component {
 
 public:
     static inline QStringList diary;
+    /// Probes that exist, whether or not they have come to life.
+    static inline int alive = 0;
+
+    explicit Probe(QObject* parent = nullptr) : Component(parent) { ++alive; }
+    ~Probe() override { --alive; }
 
     static QStringList TakeDiary() { return std::exchange(diary, {}); }
 
