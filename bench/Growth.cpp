@@ -2,6 +2,7 @@
 #include "bench/Spinning.h"
 
 #include <unistd.h>
+#include <vector>
 
 namespace Bench {
 namespace {
@@ -11,6 +12,10 @@ constexpr int kRestarts = 50;
 constexpr int kWarmUpSpins = 30;
 constexpr int kWarmUpRestarts = 5;
 constexpr int kSpinsPerBatch = 50;
+/// Resident memory swings by several megabytes from one batch of spins to the next, as the picture caches and the
+/// chat's and floors' pictures come and go, so one sample at each end says little: each end is the mean of the samples
+/// over its stretch of spins.
+constexpr int kSpinsPerEnd = 500;
 /// Long frames, so that many spins take little time; every few are drawn, so that the renderer's memory counts.
 constexpr double kFrameSeconds = 0.25;
 constexpr int kDrawEvery = 4;
@@ -27,6 +32,24 @@ double SettledMegabytes() {
     return ResidentMegabytes();
 }
 
+/// Resident memory after a number of spins.
+struct Sample {
+    int spins = 0;
+    double megabytes = 0;
+};
+
+double MeanOf(const std::vector<Sample>& samples, int fromSpins, int toSpins) {
+    double sum = 0;
+    int count = 0;
+    for (const Sample& sample : samples) {
+        if (sample.spins >= fromSpins && sample.spins <= toSpins) {
+            sum += sample.megabytes;
+            ++count;
+        }
+    }
+    return count ? sum / count : 0;
+}
+
 } // namespace
 
 void Growth(Figures& figures, int spins) {
@@ -40,16 +63,22 @@ void Growth(Figures& figures, int spins) {
     spinning.Spin(kWarmUpSpins, kFrameSeconds);
 
     ForgetRecords(game);
-    const double beforeSpins = SettledMegabytes();
+    std::vector<Sample> samples{{0, SettledMegabytes()}};
     for (int done = 0; done < spins; done += kSpinsPerBatch) {
         spinning.Spin(std::min(kSpinsPerBatch, spins - done), kFrameSeconds);
         ForgetRecords(game);
         meter.Restart();
-        fmt::print(stderr, "Spun {0} of {1}: resident {2:.1f} MB.\n", std::min(done + kSpinsPerBatch, spins), spins,
-                   SettledMegabytes());
+        samples.push_back({std::min(done + kSpinsPerBatch, spins), SettledMegabytes()});
+        fmt::print(stderr, "Spun {0} of {1}: resident {2:.1f} MB.\n", samples.back().spins, spins,
+                   samples.back().megabytes);
     }
-    const double afterSpins = SettledMegabytes();
-    Figures::Note(fmt::format("resident {0:.1f} MB before the spins and {1:.1f} MB after", beforeSpins, afterSpins));
+    const int spinsPerEnd = std::min(kSpinsPerEnd, spins / 2);
+    const double beforeSpins = MeanOf(samples, 0, spinsPerEnd);
+    const double afterSpins = MeanOf(samples, spins - spinsPerEnd, spins);
+    Figures::Note(fmt::format("resident {0:.1f} MB before the spins and {1:.1f} MB after; over the first and the last "
+                              "{2} spins {3:.1f} MB and {4:.1f} MB on average",
+                              samples.front().megabytes, samples.back().megabytes, spinsPerEnd, beforeSpins,
+                              afterSpins));
     figures.AtMost(fmt::format("memory growth over {0} spins", spins), afterSpins - beforeSpins, kGrowthLimit, "MB");
 
     spinning.StopAutoSpin();
