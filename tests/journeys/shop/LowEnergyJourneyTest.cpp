@@ -76,8 +76,6 @@ TEST_F(LowEnergy, OffersTheDearestPackThatThePresentGemsReach) {
         Tap(gems % 2 ? "LowEnergyPopup/CloseButton" : "LowEnergyPopup/LaterButton");
         EXPECT_FALSE(Shown("LowEnergyPopup"));
     }
-    // The shop, filled while it stands hidden, names the pack that it lacks.
-    log.Expect("No data for shop energy tab NO.5");
 }
 
 TEST_F(LowEnergy, TheQuickOfferIsAVideoThatCountsWithTheShops) {

@@ -80,6 +80,18 @@ TEST_P(ShopOffersInEdition, ADailyOfferIsSoldOnceAndPlaysTheBurstsOfItsGoods) {
     Screenshot("shop-sold-out");
 }
 
+TEST_F(ShopOffers, TheOffersAreAskedForOnlyOnceTheShopShows) {
+    const auto asked = [this] {
+        return std::pair{Server().RequestCount("GetStarterOffer"), Server().RequestCount("GetTimeLimitedOffers")};
+    };
+    StartGame();
+    FastForward(2);
+    EXPECT_EQ(asked(), std::pair(0, 0));
+
+    OpenShop();
+    EXPECT_EQ(asked(), std::pair(1, 1));
+}
+
 TEST_F(ShopOffers, DailyOffersTakeTheirSlotsAndAnUnregisteredOneIsNotShown) {
     EditShop([](auto& shop) { shop.add_timelimitedoffers()->set_id("bundle_daily_5"); });
     StartGame();

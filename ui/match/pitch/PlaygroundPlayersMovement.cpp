@@ -33,8 +33,7 @@ void PlaygroundPlayersMovement::Created() {
     _blue = _leftPlayers.at(0).CurrentColours();
     _red = _rightPlayers.at(0).CurrentColours();
     // Not in the first frame, which in the tutorial comes after the first render.
-    ShowExtraPlayers(true, 0);
-    ShowExtraPlayers(false, 0);
+    ResetExtraPlayers();
     WantEveryFrame();
 }
 
@@ -114,6 +113,11 @@ void PlaygroundPlayersMovement::CalculateBalls() {
                 Engine::SetActive(figure.ball, &figure == holder);
         }
     }
+}
+
+void PlaygroundPlayersMovement::ResetExtraPlayers() {
+    ShowExtraPlayers(true, 0);
+    ShowExtraPlayers(false, 0);
 }
 
 void PlaygroundPlayersMovement::ShowExtraPlayers(bool forHome, int count) {

@@ -38,6 +38,8 @@ public:
     void SetSwitchPlayerColors(bool switched);
 
     void SetPower(int player, bool forHome, int power, bool isCaptain, bool activate);
+    /// Hides the assisting players of both sides.
+    void ResetExtraPlayers();
     /// Shows the first `count` figures of a side's assisting players and hides the rest; one that stays is left as it
     /// is, so that its motion goes on.
     void ShowExtraPlayers(bool forHome, int count);

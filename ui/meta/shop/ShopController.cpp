@@ -103,10 +103,12 @@ void ShopController::FirstFrame() {
 }
 
 void ShopController::PrepareAhead() {
-    StateManager& state = StateManager::Instance();
-    if (!state.GetGameSettings().has_shop() || !state.GetUserProfile())
+    // Only what the settings decide: the offers are asked of the server, the social cards made and missing packs
+    // reported when the shop shows.
+    if (!StateManager::Instance().GetGameSettings().has_shop())
         return;
-    renderPacks(false);
+    RenderEnergyTabs(false);
+    RenderGemTabs(false);
     Engine::RasterItem::PaintAhead(Item());
 }
 
@@ -131,8 +133,8 @@ void ShopController::renderPacks(bool forceLocalUpdate) {
         throw std::runtime_error("SHOP: FATAL settings.shop are null!");
     }
 
-    RenderEnergyTabs();
-    RenderGemTabs();
+    RenderEnergyTabs(true);
+    RenderGemTabs(true);
     state.GetCurrentStarterBundle(
         Engine::Bind(this, [this, forceLocalUpdate](const Proto::Shop::StarterOfferResponse& reply) {
             OnStarterBundleReceived(reply, forceLocalUpdate);
@@ -143,21 +145,22 @@ void ShopController::renderPacks(bool forceLocalUpdate) {
     firstTimeRender = false;
 }
 
-void ShopController::RenderEnergyTabs() {
+void ShopController::RenderEnergyTabs(bool reportMissing) {
     const auto& packs = ShopSettings().energypacks();
     for (int index = 0; index < ENERGY_PURCHASE_PACK_COUNT; ++index) {
-        if (index >= packs.size())
+        if (index >= packs.size() && reportMissing)
             Log::Warning("No data for shop energy tab NO.{0}", index + 1);
-        else if (packs[index].cost() != 0)
+        else if (index < packs.size() && packs[index].cost() != 0)
             Engine::Find<EnergyButton>(EnergyTab(index))->Offer(packs[index].reward(), packs[index].cost());
     }
 }
 
-void ShopController::RenderGemTabs() {
+void ShopController::RenderGemTabs(bool reportMissing) {
     const auto& packs = ShopSettings().paymentpacks();
     for (int index = 0; index < GEM_PURCHASE_PACK_COUNT; ++index) {
         if (index >= packs.size()) {
-            Log::Warning("No data for shop gems tab NO.{0}", index + 1);
+            if (reportMissing)
+                Log::Warning("No data for shop gems tab NO.{0}", index + 1);
             continue;
         }
         QQuickItem* tab = GemsTab(index);

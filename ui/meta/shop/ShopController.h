@@ -57,11 +57,12 @@ private:
     void renderRoutine(Screen* screen);
     /// With `forceLocalUpdate` the starter bundle follows this device's purchases, which the server may not know yet.
     void renderPacks(bool forceLocalUpdate);
-    /// Fills and paints the shop while it is hidden, so that its first showing draws no more than what has changed
-    /// since.
+    /// Fills the packs and paints the shop while it is hidden, so that its first showing draws no more than what has
+    /// changed since.
     void PrepareAhead();
-    void RenderEnergyTabs();
-    void RenderGemTabs();
+    /// With `reportMissing`, each tab that the settings leave without a pack is logged.
+    void RenderEnergyTabs(bool reportMissing);
+    void RenderGemTabs(bool reportMissing);
     void OnStarterBundleReceived(const Proto::Shop::StarterOfferResponse& reply, bool forceLocalUpdate);
     std::optional<Proto::Settings::StarterOffer> BundleAfterLastBought() const;
     void RenderStarterBundle(const Proto::Settings::StarterOffer& bundle, int productKey);
