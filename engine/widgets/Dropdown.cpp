@@ -15,6 +15,12 @@ Dropdown::Dropdown(QQuickItem* parent) : Button(parent) {
     connect(this, &PointerArea::interactableChanged, this, close);
 }
 
+Dropdown::~Dropdown() {
+    // An item deleted while it still stands in another, as the objects of a part-made scene are, has its visibility
+    // changed by the base's destructor, when this part of it is gone.
+    disconnect(this, nullptr, this, nullptr);
+}
+
 void Dropdown::SetOptions(const QList<DropdownOption>& options) {
     SetOpen(false);
     _options = options;

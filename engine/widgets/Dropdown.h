@@ -29,6 +29,7 @@ class Dropdown : public Engine::Button {
 
 public:
     explicit Dropdown(QQuickItem* parent = nullptr);
+    ~Dropdown() override;
 
     /// Raised for the player's changes and for `SetValue`.
     Event<int> OnValueChanged;

@@ -32,7 +32,9 @@ protected:
         QFile file(DataFolder() + "/" + name + ".qml");
         ASSERT_TRUE(file.open(QFile::WriteOnly));
         file.write(
-            QString("import QtQuick; import Probes; Item { objectName: '%1'; Probe {} %2 }").arg(name, rows).toUtf8());
+            QString("import QtQuick; import Pitchhaven.Engine; import Probes; Item { objectName: '%1'; Probe {} %2 }")
+                .arg(name, rows)
+                .toUtf8());
         Scenes::Register(name, QUrl::fromLocalFile(file.fileName()));
     }
 };
@@ -193,10 +195,12 @@ TEST_F(LifeCycle, AHeldBackgroundSceneIsMadeApartAndComesToLifeWholeOnceShown) {
     EXPECT_EQ(Probe::alive, before + kRows + 1);
     EXPECT_EQ(Runtime::Current().Qml()->incubationController(), nullptr);
 
-    // A load that is abandoned part-way leaves nothing of itself behind.
-    const auto abandoned = Scenes::LoadInBackground("Big");
+    // A load that is abandoned part-way leaves nothing of itself behind: also not a hidden page's dropdown, which
+    // follows its own visibility, and sees it change as it is deleted out of the part-made scene.
+    RegisterScene("Huge", "Item { visible: false; Dropdown {} }" + QString(" Item {}").repeated(kRows * 10));
+    const auto abandoned = Scenes::LoadInBackground("Huge");
     abandoned->AllowActivation(false);
-    Step();
+    WaitUntil([] { return Runtime::Current().Qml()->incubationController() != nullptr; });
     Scenes::Load("Two");
     Step();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
