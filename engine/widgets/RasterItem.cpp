@@ -44,14 +44,31 @@ bool IsScrolledOutOfView(const QQuickItem* item) {
     return view && !item->mapRectToItem(view, reach).intersects(view->boundingRect());
 }
 
-/// Items that show the same image share one texture, which lasts as long as one of them does.
+bool CoversEveryPixel(const QImage& image) {
+    if (!image.hasAlphaChannel())
+        return true;
+    if (image.format() != QImage::Format_ARGB32_Premultiplied && image.format() != QImage::Format_ARGB32)
+        return false;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        if (!std::all_of(line, line + image.width(), [](QRgb pixel) { return qAlpha(pixel) == 255; }))
+            return false;
+    }
+    return true;
+}
+
+/// Items that show the same image share one texture, which lasts as long as one of them does. An image without a
+/// see-through pixel makes a texture without alpha, which the renderer draws in its opaque pass: it hides what lies
+/// beneath it there instead of being blended over it.
 std::shared_ptr<QSGTexture> TextureOf(const QImage& image, QQuickWindow* window) {
     using Key = std::pair<QQuickWindow*, qint64>;
     static auto& textures = *new QHash<Key, std::weak_ptr<QSGTexture>>; // Outlives every window.
     const Key key{window, image.cacheKey()};
     if (auto shared = textures.value(key).lock())
         return shared;
-    std::shared_ptr<QSGTexture> texture(window->createTextureFromImage(image, QQuickWindow::TextureCanUseAtlas),
+    const QImage uploaded =
+        image.hasAlphaChannel() && CoversEveryPixel(image) ? image.convertToFormat(QImage::Format_RGB32) : image;
+    std::shared_ptr<QSGTexture> texture(window->createTextureFromImage(uploaded, QQuickWindow::TextureCanUseAtlas),
                                         [key](QSGTexture* unused) {
                                             textures.remove(key);
                                             delete unused;

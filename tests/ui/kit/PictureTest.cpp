@@ -7,8 +7,10 @@
 #include <QDirIterator>
 #include <QPainter>
 #include <QQuickWindow>
+#include <QSGImageNode>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
+#include <private/qquickitem_p.h>
 
 #include <latch>
 #include <thread>
@@ -111,6 +113,47 @@ TEST_F(Pictures, ClearPixelsLetAPressThrough) {
         PressAt(zone->mapToScene(point));
         EXPECT_EQ(zone->IsPressed(), hits);
         Release();
+    }
+}
+
+TEST_F(Pictures, AnOpaqueImageHidesWhatLiesBeneathAndAnyOtherIsBlendedOverIt) {
+    Show(R"(Rectangle { width: 200; height: 200; color: 'lime' }
+        Picture { objectName: 'Picture'; width: 200; height: 200 })");
+    auto* picture = Get<Picture>("Picture");
+    const auto textureHasAlpha = [picture] {
+        const QSGNode* node = QQuickItemPrivate::get(picture)->paintNode;
+        const auto* quad = node ? dynamic_cast<const QSGImageNode*>(node->firstChild()) : nullptr;
+        return quad && quad->texture() && quad->texture()->hasAlphaChannel();
+    };
+    QImage halfClear = Plain(Qt::red);
+    for (int y = 0; y < halfClear.height(); ++y) {
+        for (int x = 0; x < halfClear.width() / 2; ++x)
+            halfClear.setPixelColor(x, y, Qt::transparent);
+    }
+    const QColor halfRed = QColor::fromRgbF(0.5, 0.5, 0);
+    const struct {
+        const char* name;
+        QImage image;
+        QColor tint;
+        QColor left, right;
+        bool blended;
+    } cases[] = {
+        {"opaque", Plain(Qt::red), Qt::white, Qt::red, Qt::red, false},
+        {"half clear", halfClear, Qt::white, Qt::green, Qt::red, true},
+        // A faded picture is blended whatever its image, and the texture stays shared with its unfaded twins.
+        {"opaque but faded", Plain(Qt::red), QColor::fromRgbF(1, 1, 1, 0.5), halfRed, halfRed, false},
+    };
+    for (const auto& each : cases) {
+        picture->SetImage(each.image);
+        picture->SetColor(each.tint);
+        const QImage drawn = picture->window()->grabWindow();
+        const auto near = [](const QColor& a, const QColor& b) {
+            return std::abs(a.red() - b.red()) <= 2 && std::abs(a.green() - b.green()) <= 2 &&
+                   std::abs(a.blue() - b.blue()) <= 2;
+        };
+        EXPECT_TRUE(near(drawn.pixelColor(picture->mapToScene({20, 100}).toPoint()), each.left)) << each.name;
+        EXPECT_TRUE(near(drawn.pixelColor(picture->mapToScene({180, 100}).toPoint()), each.right)) << each.name;
+        EXPECT_EQ(textureHasAlpha(), each.blended) << each.name;
     }
 }
 

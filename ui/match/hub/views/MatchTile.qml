@@ -92,7 +92,7 @@ TapArea {
         width: root.width - 2 * x
         height: root.height
         tone: root.live || root.calling ? root.competition : Theme.panel
-        color: Qt.tint(remote.tileColor, Theme.faded(card.tone.lip, 0.7))
+        lipColor: Qt.tint(remote.tileColor, Theme.faded(card.tone.lip, 0.7))
     }
 
     Item {
