@@ -242,6 +242,7 @@ TEST_F(Pictures, ADrawingAskedForOnSeveralThreadsAtOnceIsPaintedOnce) {
     std::vector<QImage> images(kThreads);
     std::latch start(kThreads);
     std::vector<std::thread> threads;
+    threads.reserve(kThreads);
     for (QImage& image : images) {
         threads.emplace_back([&] {
             start.arrive_and_wait();
