@@ -2,7 +2,11 @@
 
 #include "tests/support/driver/Driver.h"
 
+#include <QPointer>
+#include <QQuickWindow>
+
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace Bench {
@@ -25,14 +29,24 @@ public:
     /// In milliseconds: the logic of every frame, and logic and drawing of each drawn one.
     std::vector<double> logic;
     std::vector<double> whole;
+    /// With `keepParts`, what each drawn frame spent its time on: the logic, then the drawing's steps in the order that
+    /// they ran. Off by default, so that a long measurement of memory keeps no text per frame.
+    bool keepParts = false;
+    std::vector<std::string> parts;
 
 private:
     void FrameEnded();
+    void Draw(double frameLogic);
+    void FollowSteps(QQuickWindow* window);
 
     Testing::Driver& _game;
     double _cpuAtLastFrame = 0;
     double _excluded = 0;
     int _frames = 0;
+    QPointer<QQuickWindow> _followed;
+    std::vector<QMetaObject::Connection> _steps;
+    /// Real time at the end of each of the drawing's steps so far.
+    std::vector<std::pair<const char*, double>> _stepEnds;
 };
 
 /// The CPU time of the calling thread, in milliseconds.

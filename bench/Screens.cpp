@@ -91,11 +91,13 @@ void Screens(Figures& figures, int /*spins*/) {
     for (const Testing::Route& route : routes) {
         Testing::Ordeal game(Config::GameType::Tirn, 1);
         FrameMeter meter(game);
+        meter.keepParts = true;
         if (auto stopped = Play(route, game, &meter))
             stuck.push_back(*stopped);
         for (std::size_t frame = 0; frame < meter.whole.size(); ++frame) {
             if (meter.whole[frame] > kSwitchLimit)
-                Figures::Note(fmt::format("{0:.1f} ms in frame {1} of {2}", meter.whole[frame], frame, route.method));
+                Figures::Note(fmt::format("{0:.1f} ms in frame {1} of {2}: {3}", meter.whole[frame], frame,
+                                          route.method, meter.parts[frame]));
         }
         frames.insert(frames.end(), meter.whole.begin(), meter.whole.end());
         if (&route == &routes.back())

@@ -136,8 +136,8 @@ private:
     static constexpr int kMostHelpers = 3;
     /// A frame whose own work has taken longer than this is no quiet one, and paints nothing ahead.
     static constexpr qint64 kQuietMilliseconds = 12;
-    /// A quiet frame's batch is filled up to this many with images painted ahead: a few milliseconds' work for the main
-    /// thread and two helpers.
+    /// A quiet frame's batch is filled up to this many with images painted ahead, and each further batch painted ahead
+    /// holds as many: a few milliseconds' work for the main thread and two helpers.
     static constexpr std::size_t kImagesAheadPerFrame = 2 * kImagesPerHelper;
 
     struct Job {
@@ -194,12 +194,27 @@ private:
         waiting.insert(waiting.end(), _due.begin(), _due.end());
         _due = std::move(waiting);
 
-        if (jobs.size() < kImagesAheadPerFrame && _sinceDrawn.isValid() && _sinceDrawn.elapsed() < kQuietMilliseconds)
+        if (jobs.size() < kImagesAheadPerFrame && IsQuiet())
             JobsAhead(jobs);
+        PaintAndShow(jobs);
+        // A frame that is still quiet once its batch is painted paints another ahead, and so on while it stays quiet:
+        // its work stays within one batch of a quiet frame's, and a page opened soon after the start finds more ready.
+        while (!_pagesAhead.empty() && IsQuiet()) {
+            std::vector<Job> ahead;
+            JobsAhead(ahead);
+            if (ahead.empty())
+                break;
+            PaintAndShow(ahead);
+        }
+    }
+
+    void PaintAndShow(std::vector<Job>& jobs) const {
         Paint(jobs);
         for (Job& job : jobs)
             job.item->TakeRaster(std::move(job.raster));
     }
+
+    bool IsQuiet() const { return _sinceDrawn.isValid() && _sinceDrawn.elapsed() < kQuietMilliseconds; }
 
     /// Whether a hidden item would be painted as soon as its page shows.
     bool WantedAhead(const RasterItem* item) const {

@@ -10,6 +10,7 @@ ScreenPage {
     required property SubScreen giftSubScreen
 
     objectName: "InningSubScreen"
+    paintedAhead: true
 
     FloorView {
         id: floor

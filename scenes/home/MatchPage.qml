@@ -8,6 +8,7 @@ ScreenPage {
     required property SubScreen inningSubScreen
 
     objectName: "MatchSubScreen"
+    paintedAhead: true
     header: PageHeader { titleKey: "misc.default" }
 
     MatchView {

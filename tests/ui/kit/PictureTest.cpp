@@ -104,6 +104,26 @@ TEST_F(Pictures, AHiddenPagePaintedAheadShowsWhatItPaintedThen) {
     log.Expect("Cannot show the picture " + missing("ahead").toStdString());
 }
 
+TEST_F(Pictures, AQuietFramePaintsAheadBatchAfterBatch) {
+    // More than one frame's batch of cheap pictures, each of its own file.
+    constexpr int kPictures = 40;
+    QString pictures;
+    QStringList missing;
+    for (int index = 0; index < kPictures; ++index) {
+        missing.append(
+            QUrl::fromLocalFile(QDir::temp().filePath(QString("no-such-picture-batch-%1.png").arg(index))).toString());
+        pictures +=
+            QString("Picture { x: %1; width: 20; height: 20; source: '%2' }\n").arg(index * 20).arg(missing.back());
+    }
+    Show("Item { objectName: 'Page'; anchors.fill: parent; opacity: 0\n" + pictures + "}");
+    RasterItem::PaintAhead(Get("Page"));
+    Render();
+    Get("Page")->window()->grabWindow();
+    EXPECT_EQ(log.Count("no-such-picture-batch-"), kPictures);
+    for (const QString& picture : missing)
+        log.Expect("Cannot show the picture " + picture.toStdString());
+}
+
 TEST_F(Pictures, ClearPixelsLetAPressThrough) {
     Show(R"(Button { objectName: 'Zone'; x: 100; y: 100; width: 400; height: 400; containmentMask: shape
         Picture { id: shape; objectName: 'Shape'; anchors.fill: parent; round: true; alphaHitTest: true } })");

@@ -1,10 +1,22 @@
 #include "ui/shell/screens/SubScreen.h"
 
+#include "engine/widgets/RasterItem.h"
 #include "ui/shell/loading/LoadingScreenView.h"
 
 #include <QScopeGuard>
 
 namespace UI {
+namespace {
+
+/// After the game scene's first frame, which is busy enough.
+constexpr double kPaintAheadSeconds = 0.1;
+
+} // namespace
+
+void SubScreen::FirstFrame() {
+    if (paintedAhead)
+        After(kPaintAheadSeconds, [this] { Engine::RasterItem::PaintAhead(Item()); });
+}
 
 void SubScreen::Show(LoadingScreenView* overlay) {
     if (overlay)

@@ -11,6 +11,7 @@ class SubScreen : public Engine::Component {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(int priority MEMBER priority)
+    Q_PROPERTY(bool paintedAhead MEMBER paintedAhead)
 
 public:
     using Component::Component;
@@ -22,9 +23,15 @@ public:
 
     /// The page with the lowest value is its screen's default.
     int priority = 0;
+    /// Painted while hidden, soon after the scene's first frame, so that its first showing paints only what has
+    /// changed.
+    bool paintedAhead = false;
 
     void Show(LoadingScreenView* overlay = nullptr);
     void Hide();
+
+private:
+    void FirstFrame() override;
 };
 
 } // namespace UI

@@ -9,6 +9,9 @@
 #include "ui/shell/navigation/ScreenSwitcher.h"
 #include "ui/shell/popups/PopupManager.h"
 
+#include <QDir>
+#include <QQuickWindow>
+
 namespace {
 
 using testing::ElementsAre;
@@ -301,6 +304,29 @@ TEST_F(NavigationTest, AWrongPageIsReportedAndChangesNothing) {
     log.Expect("Can't go back to a null subScreen");
     UI::BoundBackButton::OnBackClicked.Raise(nullptr);
     EXPECT_EQ(Page(), "MatchesSubScreen");
+}
+
+TEST_F(NavigationTest, APagePaintedAheadPaintsItsPicturesWhileItHides) {
+    StartGame();
+    const auto missing = [](const QString& name) {
+        return QUrl::fromLocalFile(QDir::temp().filePath("no-such-page-picture-" + name + ".png")).toString();
+    };
+    const QString page = "import Pitchhaven.Engine\nimport Pitchhaven.Shell\nScreenPage { objectName: '%1'; "
+                         "paintedAhead: %2; width: 600; height: 600\n"
+                         "Picture { width: 100; height: 100; source: '%3' } }";
+    Load(page.arg("Ahead", "true", missing("ahead")));
+    Load(page.arg("AtOnce", "false", missing("at-once")));
+    FastForward(1);
+    // Pictures are painted only in frames that are drawn, and the game's own pages are painted ahead first.
+    constexpr int kMostFrames = 200;
+    for (int frame = 0; frame < kMostFrames && log.Count("no-such-page-picture-ahead") == 0; ++frame) {
+        Step();
+        Render();
+    }
+    EXPECT_EQ(log.Count("no-such-page-picture-ahead"), 1);
+    EXPECT_EQ(log.Count("no-such-page-picture-at-once"), 0);
+    EXPECT_FALSE(Shown("Ahead"));
+    log.Expect("Cannot show the picture " + missing("ahead").toStdString());
 }
 
 TEST_F(NavigationTest, TheDeveloperScreenOpensOnlyInADeveloperBuild) {

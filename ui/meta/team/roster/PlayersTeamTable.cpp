@@ -3,8 +3,10 @@
 #include "ui/meta/team/panel/TeamPanel.h"
 #include "ui/meta/team/roster/Roster.h"
 
+#include "engine/widgets/RasterItem.h"
 #include "engine/widgets/ScrollView.h"
 #include "ui/kit/lists/RowsInTurn.h"
+#include "ui/shell/screens/SubScreen.h"
 
 namespace UI::Meta {
 
@@ -21,6 +23,17 @@ void PlayersTeamTable::FirstFrame() {
     TeamToRender = StateManager::Instance().GetPlayerTeam();
     UserProfile = StateManager::Instance().CachedUserProfile();
     Render(UserProfile && UserProfile->captain() ? ViewType::Captain : ViewType::Player, false);
+    StartRoutine(PaintPageAhead());
+}
+
+Engine::Routine PlayersTeamTable::PaintPageAhead() {
+    // A page is painted ahead as it stands when its turn comes, so its rows are made first.
+    while (_remainingRows.IsRunning())
+        co_await Engine::NextFrame();
+    if (auto* panel = Engine::TryFindOfType<TeamPanel>())
+        Engine::RasterItem::PaintAhead(panel->Item());
+    if (auto* page = Engine::FindInParents<SubScreen>(Item()))
+        Engine::RasterItem::PaintAhead(page->Item());
 }
 
 void PlayersTeamTable::Render() {

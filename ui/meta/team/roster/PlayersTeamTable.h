@@ -7,7 +7,8 @@ namespace UI::Meta {
 
 /// The own team's roster. Its rows are the children of its object. A render updates the rows that stand in place;
 /// of the rows that it adds, those in view stand at once and the rest follow a few a frame. The rows are first made
-/// while the page still hides, a few a frame, so that showing the page mostly fills in rows that stand.
+/// while the page still hides, a few a frame, and then painted with the page and the team's panel, so that showing the
+/// page mostly fills in rows that stand and paints only what has changed.
 class PlayersTeamTable : public Engine::Component {
     Q_OBJECT
     QML_ELEMENT
@@ -35,6 +36,8 @@ private:
     void FirstFrame() override;
     /// With `shown`, the rows in view stand at once; without it, every row follows in turn.
     void Render(ViewType view, bool shown);
+    /// Paints the page and the team's panel while they hide, once the rows made ahead stand.
+    Engine::Routine PaintPageAhead();
     void PromotionStateChange(bool open);
     /// The rows that stand and are not about to go, in order.
     QList<QQuickItem*> StandingRows() const;
