@@ -142,27 +142,28 @@ void Scenes::StopIncubating() {
 }
 
 QQuickItem* Scenes::Make(SceneLoad& load) {
-    World& world = World::Get();
-    if (!load._making) {
+    if (load._making) {
+        load._making->forceCompletion();
         StopIncubating();
-        return world.Build(load._prefab, Runtime::Current().SceneLayer(), {});
-    }
-    load._making->forceCompletion();
-    StopIncubating();
-    QObject* object = load._making->isReady() ? load._making->object() : nullptr;
-    auto* item = qobject_cast<QQuickItem*>(object);
-    if (!item) {
-        delete object;
+        QObject* object = load._making->isReady() ? load._making->object() : nullptr;
+        if (auto* item = qobject_cast<QQuickItem*>(object)) {
+            QQmlEngine::setObjectOwnership(item, QQmlEngine::CppOwnership);
+            SetParent(item, Runtime::Current().SceneLayer());
+            load.Discard();
+            return item;
+        }
+        // The incubator now and then fails on a scene that is sound when made at once, as a list handed to an alias
+        // of an object that it had not finished when its slice ended: what it made goes, and the scene is made whole.
         QStringList errors;
         for (const QQmlError& error : load._making->errors())
             errors.push_back(error.toString());
-        throw MissingObject(
-            fmt::format("{0} does not make an item. {1}", load._prefab->url().toString(), errors.join(u'\n')));
+        Log::Info("{0} could not be made a slice a frame, and is made at once. {1}", load._prefab->url().toString(),
+                  errors.join(u'\n'));
+        delete object;
+        load.Discard();
     }
-    QQmlEngine::setObjectOwnership(item, QQmlEngine::CppOwnership);
-    SetParent(item, Runtime::Current().SceneLayer());
-    load.Discard();
-    return item;
+    StopIncubating();
+    return World::Get().Build(load._prefab, Runtime::Current().SceneLayer(), {});
 }
 
 void Scenes::ApplyChange() {

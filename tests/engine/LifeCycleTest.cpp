@@ -210,5 +210,23 @@ TEST_F(LifeCycle, AHeldBackgroundSceneIsMadeApartAndComesToLifeWholeOnceShown) {
     EXPECT_EQ(Runtime::Current().Qml()->incubationController(), nullptr);
 }
 
+TEST_F(LifeCycle, ASceneThatFailsToBeMadeInSlicesIsMadeAtOnce) {
+    Load("Item {}");
+    RegisterScene("Flaky", "Fickle { things: [ QtObject {} ] }" + QString(" Item {}").repeated(1000));
+    Fickle::open = false;
+    const auto load = Scenes::LoadInBackground("Flaky");
+    load->AllowActivation(false);
+    WaitUntil([&] { return load->Progress() == SceneLoad::kPrepared; });
+    Step(2);
+    Fickle::open = true;
+    load->AllowActivation(true);
+    Step();
+    EXPECT_TRUE(load->IsDone());
+    EXPECT_EQ(Scenes::Active().name, "Flaky");
+    EXPECT_NE(TryFindItem(Runtime::Current().SceneLayer(), "Flaky"), nullptr);
+    EXPECT_THAT(Probe::TakeDiary(), ElementsAre("Flaky.created", "Flaky.enabled", "Flaky.loaded"));
+    EXPECT_EQ(Runtime::Current().Qml()->incubationController(), nullptr);
+}
+
 } // namespace
 } // namespace Testing

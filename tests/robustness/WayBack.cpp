@@ -51,7 +51,9 @@ public:
             return Resume();
         _controls = ReachableControls();
         if (_game.IsInScene("Registration") && Find("/ContinueButton")) {
+            // A number out of its range, which the server may have handed, holds the form back as an empty name does.
             _game.Type("Username", "Kim");
+            _game.Type("Number", "10");
             return _game.Tap("ContinueButton");
         }
         if (const Control* control = Choose()) {
