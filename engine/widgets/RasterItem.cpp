@@ -57,6 +57,15 @@ bool CoversEveryPixel(const QImage& image) {
     return true;
 }
 
+/// The same pixels without alpha. An opaque pixel is laid out alike in both formats, so the bytes are shared, and kept
+/// for as long as the texture holds them: a converted copy of a full-screen image took several milliseconds.
+QImage WithoutAlpha(const QImage& image) {
+    auto* kept = new QImage(image);
+    return QImage(
+        kept->constBits(), kept->width(), kept->height(), kept->bytesPerLine(), QImage::Format_RGB32,
+        [](void* info) { delete static_cast<QImage*>(info); }, kept);
+}
+
 /// Items that show the same image share one texture, which lasts as long as one of them does. An image without a
 /// see-through pixel makes a texture without alpha, which the renderer draws in its opaque pass: it hides what lies
 /// beneath it there instead of being blended over it.
@@ -66,8 +75,7 @@ std::shared_ptr<QSGTexture> TextureOf(const QImage& image, QQuickWindow* window)
     const Key key{window, image.cacheKey()};
     if (auto shared = textures.value(key).lock())
         return shared;
-    const QImage uploaded =
-        image.hasAlphaChannel() && CoversEveryPixel(image) ? image.convertToFormat(QImage::Format_RGB32) : image;
+    const QImage uploaded = image.hasAlphaChannel() && CoversEveryPixel(image) ? WithoutAlpha(image) : image;
     std::shared_ptr<QSGTexture> texture(window->createTextureFromImage(uploaded, QQuickWindow::TextureCanUseAtlas),
                                         [key](QSGTexture* unused) {
                                             textures.remove(key);

@@ -157,13 +157,17 @@ TEST_F(Pictures, AnOpaqueImageHidesWhatLiesBeneathAndAnyOtherIsBlendedOverIt) {
         QColor tint;
         QColor left, right;
         bool blended;
+        bool round = false;
     } cases[] = {
         {"opaque", Plain(Qt::red), Qt::white, Qt::red, Qt::red, false},
         {"half clear", halfClear, Qt::white, Qt::green, Qt::red, true},
         // A faded picture is blended whatever its image, and the texture stays shared with its unfaded twins.
         {"opaque but faded", Plain(Qt::red), QColor::fromRgbF(1, 1, 1, 0.5), halfRed, halfRed, false},
+        // Clear only at its edges, where the corners are cut and smoothed.
+        {"opaque but round", Plain(Qt::red), Qt::white, Qt::red, Qt::red, true, true},
     };
     for (const auto& each : cases) {
+        picture->setProperty("round", each.round);
         picture->SetImage(each.image);
         picture->SetColor(each.tint);
         const QImage drawn = picture->window()->grabWindow();
