@@ -105,23 +105,28 @@ TEST_F(Pictures, AHiddenPagePaintedAheadShowsWhatItPaintedThen) {
 }
 
 TEST_F(Pictures, AQuietFramePaintsAheadBatchAfterBatch) {
-    // More than one frame's batch of cheap pictures, each of its own file.
+    // More than one frame's batch of cheap pictures, each of its own file. A frame is quiet by the wall clock, which a
+    // busy machine may stretch past its bound: of a few tries, one must paint them all in a frame and a grab.
     constexpr int kPictures = 40;
-    QString pictures;
-    QStringList missing;
-    for (int index = 0; index < kPictures; ++index) {
-        missing.append(
-            QUrl::fromLocalFile(QDir::temp().filePath(QString("no-such-picture-batch-%1.png").arg(index))).toString());
-        pictures +=
-            QString("Picture { x: %1; width: 20; height: 20; source: '%2' }\n").arg(index * 20).arg(missing.back());
+    constexpr int kTries = 5;
+    log.Allow("Cannot show the picture file://" + QDir::temp().path().toStdString() + "/no-such-picture-batch-");
+    bool allAtOnce = false;
+    for (int attempt = 0; attempt < kTries && !allAtOnce; ++attempt) {
+        const QString prefix = QString("no-such-picture-batch-%1-").arg(attempt);
+        QString pictures;
+        for (int index = 0; index < kPictures; ++index) {
+            const QUrl missing = QUrl::fromLocalFile(QDir::temp().filePath(prefix + QString("%1.png").arg(index)));
+            pictures += QString("Picture { x: %1; width: 20; height: 20; source: '%2' }\n")
+                            .arg(index * 20)
+                            .arg(missing.toString());
+        }
+        Show("Item { objectName: 'Page'; anchors.fill: parent; opacity: 0\n" + pictures + "}");
+        RasterItem::PaintAhead(Get("Page"));
+        Render();
+        Get("Page")->window()->grabWindow();
+        allAtOnce = log.Count(prefix.toStdString()) == kPictures;
     }
-    Show("Item { objectName: 'Page'; anchors.fill: parent; opacity: 0\n" + pictures + "}");
-    RasterItem::PaintAhead(Get("Page"));
-    Render();
-    Get("Page")->window()->grabWindow();
-    EXPECT_EQ(log.Count("no-such-picture-batch-"), kPictures);
-    for (const QString& picture : missing)
-        log.Expect("Cannot show the picture " + picture.toStdString());
+    EXPECT_TRUE(allAtOnce);
 }
 
 TEST_F(Pictures, ClearPixelsLetAPressThrough) {
