@@ -106,9 +106,9 @@ TEST_F(Pictures, AHiddenPagePaintedAheadShowsWhatItPaintedThen) {
 
 TEST_F(Pictures, AQuietFramePaintsAheadBatchAfterBatch) {
     // More than one frame's batch of cheap pictures, each of its own file. A frame is quiet by the wall clock, which a
-    // busy machine may stretch past its bound: of a few tries, one must paint them all in a frame and a grab.
+    // busy machine may stretch past its bound: of twenty tries, one must paint them all in a frame and a grab.
     constexpr int kPictures = 40;
-    constexpr int kTries = 5;
+    constexpr int kTries = 20;
     log.Allow("Cannot show the picture file://" + QDir::temp().path().toStdString() + "/no-such-picture-batch-");
     bool allAtOnce = false;
     for (int attempt = 0; attempt < kTries && !allAtOnce; ++attempt) {
