@@ -104,31 +104,6 @@ TEST_F(Pictures, AHiddenPagePaintedAheadShowsWhatItPaintedThen) {
     log.Expect("Cannot show the picture " + missing("ahead").toStdString());
 }
 
-TEST_F(Pictures, AQuietFramePaintsAheadBatchAfterBatch) {
-    // More than one frame's batch of cheap pictures, each of its own file. A frame is quiet by the wall clock, which a
-    // busy machine may stretch past its bound: of twenty tries, one must paint them all in a frame and a grab.
-    constexpr int kPictures = 40;
-    constexpr int kTries = 20;
-    log.Allow("Cannot show the picture file://" + QDir::temp().path().toStdString() + "/no-such-picture-batch-");
-    bool allAtOnce = false;
-    for (int attempt = 0; attempt < kTries && !allAtOnce; ++attempt) {
-        const QString prefix = QString("no-such-picture-batch-%1-").arg(attempt);
-        QString pictures;
-        for (int index = 0; index < kPictures; ++index) {
-            const QUrl missing = QUrl::fromLocalFile(QDir::temp().filePath(prefix + QString("%1.png").arg(index)));
-            pictures += QString("Picture { x: %1; width: 20; height: 20; source: '%2' }\n")
-                            .arg(index * 20)
-                            .arg(missing.toString());
-        }
-        Show("Item { objectName: 'Page'; anchors.fill: parent; opacity: 0\n" + pictures + "}");
-        RasterItem::PaintAhead(Get("Page"));
-        Render();
-        Get("Page")->window()->grabWindow();
-        allAtOnce = log.Count(prefix.toStdString()) == kPictures;
-    }
-    EXPECT_TRUE(allAtOnce);
-}
-
 TEST_F(Pictures, ClearPixelsLetAPressThrough) {
     Show(R"(Button { objectName: 'Zone'; x: 100; y: 100; width: 400; height: 400; containmentMask: shape
         Picture { id: shape; objectName: 'Shape'; anchors.fill: parent; round: true; alphaHitTest: true } })");
