@@ -1,6 +1,8 @@
 #include "tests/robustness/WayBack.h"
 
+#include "engine/widgets/InputField.h"
 #include "tests/robustness/Chance.h"
+#include "ui/localization/format/Numbers.h"
 #include "ui/match/floorlist/MatchInningTab.h"
 #include "ui/match/hub/MatchButtonRemote.h"
 #include "ui/match/spin/CardAnimator.h"
@@ -55,6 +57,14 @@ public:
             _game.Type("Username", "Kim");
             _game.Type("Number", "10");
             return _game.Tap("ContinueButton");
+        }
+        // So does a level to join that is not a whole number, which the monkey may have typed or wiped: the team
+        // editor's close and save read it first.
+        if (const Control* level = Find("EditView/LevelInput");
+            level && !UI::Numbers::ParseInt(_game.Get<Engine::InputField>(level->item.data())->Text())) {
+            Trail::Note("way back: type a level to join");
+            _game.Type(level->item.data(), "1");
+            return;
         }
         if (const Control* control = Choose()) {
             Trail::Note("way back: tap " + Engine::ToStd(control->path));
