@@ -36,8 +36,6 @@ using Proto::Settings::StarterOffer;
 /// The endings of the tabs' names.
 constexpr std::array sprEnergyPrefixes{"85", "300", "1000", "1700", "3500"};
 constexpr std::array sprGemsPrefixes{"50", "110", "240", "640", "1300"};
-/// After the game scene's first frame, which is busy enough.
-constexpr double kPrepareAheadSeconds = 0.1;
 
 const Proto::Settings::Shop& ShopSettings() {
     return StateManager::Instance().GetGameSettings().shop();
@@ -99,7 +97,7 @@ void ShopController::Created() {
 }
 
 void ShopController::FirstFrame() {
-    After(kPrepareAheadSeconds, [this] { PrepareAhead(); });
+    PrepareAhead();
 }
 
 void ShopController::PrepareAhead() {
