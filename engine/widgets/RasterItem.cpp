@@ -222,7 +222,12 @@ private:
             job.item->TakeRaster(std::move(job.raster));
     }
 
-    bool IsQuiet() const { return _sinceDrawn.isValid() && _sinceDrawn.elapsed() < kQuietMilliseconds; }
+    /// Until the scene on screen has drawn its first frame, the process is busy starting it and no frame is quiet.
+    bool IsQuiet() const {
+        return !IsStarting() && _sinceDrawn.isValid() && _sinceDrawn.elapsed() < kQuietMilliseconds;
+    }
+
+    bool IsStarting() const { return !_drawn || _drawnScene != Scenes::ActiveRoot(); }
 
     /// Whether a hidden item would be painted as soon as its page shows.
     bool WantedAhead(const RasterItem* item) const {
@@ -262,8 +267,7 @@ private:
                     Guard([&job] { job.raster = job.item->Paint(job.pixelsPerUnit); });
             }
         };
-        const bool starting = !_drawn || _drawnScene != Scenes::ActiveRoot();
-        const int helpers = starting ? 0 : int(std::min<std::size_t>(kMostHelpers, jobs.size() / kImagesPerHelper));
+        const int helpers = IsStarting() ? 0 : int(std::min<std::size_t>(kMostHelpers, jobs.size() / kImagesPerHelper));
         std::latch done(helpers);
         for (int helper = 0; helper < helpers; ++helper) {
             Helpers().start([&paintSome, &done] {

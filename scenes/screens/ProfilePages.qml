@@ -7,6 +7,9 @@ ScreenFrame {
 
     ScreenPage {
         objectName: "ProfileSubScreen"
+        // Its frame, icons and trophies stay the same from player to player; only the texts are painted when one
+        // shows.
+        paintedAhead: true
 
         ProfileView { anchors.fill: parent }
     }

@@ -4,6 +4,7 @@
 #include "engine/widgets/Picture.h"
 #include "tests/journeys/shop/ShopTest.h"
 #include "ui/meta/shop/effects/ShopEffect.h"
+#include "ui/meta/shop/offers/SCNoffer.h"
 
 namespace Testing {
 namespace {
@@ -178,6 +179,18 @@ TEST_F(ShopOffers, ClosedAndClaimedSocialOffersStayAway) {
         OpenShop();
         EXPECT_EQ(SocialCards(), entry.cards) << entry.stored.toStdString();
     }
+}
+
+TEST_F(ShopOffers, ASocialCardMadeAheadGoesWhenItsOfferIsClosedBeforeTheShopShows) {
+    Prepare();
+    Prefs().DeleteKey("SCNreward");
+    StartGame();
+    FastForward(1);
+    ASSERT_EQ(Engine::FindAllOfType<UI::Meta::SCNoffer>().size(), 2);
+
+    Prefs().SetString("SCNreward", "DISCORD");
+    OpenShop();
+    EXPECT_EQ(SocialCards(), QStringList{"group"});
 }
 
 TEST_P(ShopOffersInEdition, VideosPayThreeTimesAndThenCoolDown) {

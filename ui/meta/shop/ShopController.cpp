@@ -36,8 +36,6 @@ using Proto::Settings::StarterOffer;
 /// The endings of the tabs' names.
 constexpr std::array sprEnergyPrefixes{"85", "300", "1000", "1700", "3500"};
 constexpr std::array sprGemsPrefixes{"50", "110", "240", "640", "1300"};
-/// After the game scene's first frame, which is busy enough.
-constexpr double kPrepareAheadSeconds = 0.1;
 
 const Proto::Settings::Shop& ShopSettings() {
     return StateManager::Instance().GetGameSettings().shop();
@@ -99,16 +97,19 @@ void ShopController::Created() {
 }
 
 void ShopController::FirstFrame() {
-    After(kPrepareAheadSeconds, [this] { PrepareAhead(); });
+    PrepareAhead();
 }
 
 void ShopController::PrepareAhead() {
-    // Only what the settings decide: the offers are asked of the server, the social cards made and missing packs
-    // reported when the shop shows.
-    if (!StateManager::Instance().GetGameSettings().has_shop())
+    // Only what the settings and the cached profile decide: the offers are asked of the server, the social cards
+    // checked again and missing packs reported when the shop shows.
+    StateManager& state = StateManager::Instance();
+    if (!state.GetGameSettings().has_shop())
         return;
     RenderEnergyTabs(false);
     RenderGemTabs(false);
+    if (firstTimeRender && state.GetUserProfile())
+        RenderSocialOffers();
     Engine::RasterItem::PaintAhead(Item());
 }
 
@@ -141,7 +142,7 @@ void ShopController::renderPacks(bool forceLocalUpdate) {
         }));
     _seasonOfferTab->Render(_seasonOfferTab->Item());
     if (firstTimeRender)
-        AddSocialOffers();
+        RenderSocialOffers();
     firstTimeRender = false;
 }
 
@@ -205,12 +206,21 @@ void ShopController::RenderStarterBundle(const StarterOffer& bundle, int product
     _starterBundleButton->product = productKey;
 }
 
-void ShopController::AddSocialOffers() {
+void ShopController::RenderSocialOffers() {
     for (const auto type : {Proto::Reward::DISCORD, Proto::Reward::FACEBOOK}) {
-        if (SCNoffer::WasClosed(type) || ProfileHasSocialClaimed(type))
+        QPointer<SCNoffer>& card = _socialCards[type == Proto::Reward::DISCORD ? 0 : 1];
+        if (SCNoffer::WasClosed(type) || ProfileHasSocialClaimed(type)) {
+            if (card) {
+                Engine::SetActive(card->Item(), false);
+                Engine::Destroy(card->Item());
+            }
             continue;
-        auto* card = Engine::Instantiate<SCNoffer>(SCNtabPrefab, _content);
-        card->Render(type);
+        }
+        if (!card) {
+            card = Engine::Instantiate<SCNoffer>(SCNtabPrefab, _content);
+            card->Render(type);
+        }
+        // The last one stands first.
         Engine::SetSiblingIndex(card->Item(), 0);
     }
 }

@@ -4,6 +4,7 @@
 #include "ui/meta/shop/EnergyProduct.h"
 #include "ui/shell/util/ResourceManager.h"
 
+#include <QPointer>
 #include <QUrl>
 
 #include <array>
@@ -20,6 +21,7 @@ class Screen;
 namespace UI::Meta {
 
 class ProductButton;
+class SCNoffer;
 class SeasonOfferTab;
 class ShopEffect;
 
@@ -66,7 +68,9 @@ private:
     void OnStarterBundleReceived(const Proto::Shop::StarterOfferResponse& reply, bool forceLocalUpdate);
     std::optional<Proto::Settings::StarterOffer> BundleAfterLastBought() const;
     void RenderStarterBundle(const Proto::Settings::StarterOffer& bundle, int productKey);
-    void AddSocialOffers();
+    /// Makes the card of each social visit whose offer stands, and takes away one made ahead whose offer has gone
+    /// since.
+    void RenderSocialOffers();
 
     void PurchaseEnergy(EnergyProduct product, const QUrl& picture, int value, int price);
     void Purchase(const QString& product);
@@ -86,6 +90,8 @@ private:
     ProductButton* _starterBundleButton = nullptr;
     SeasonOfferTab* _seasonOfferTab = nullptr;
     ShopEffect* _shopEffect = nullptr;
+    /// The discord card, then the facebook card, once made.
+    std::array<QPointer<SCNoffer>, 2> _socialCards;
 
     std::optional<Proto::Settings::StarterOffer> _lastStarterBundle;
     bool _starterBundlesSoldOut = false;

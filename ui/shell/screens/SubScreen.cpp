@@ -6,16 +6,10 @@
 #include <QScopeGuard>
 
 namespace UI {
-namespace {
-
-/// After the game scene's first frame, which is busy enough.
-constexpr double kPaintAheadSeconds = 0.1;
-
-} // namespace
 
 void SubScreen::FirstFrame() {
     if (paintedAhead)
-        After(kPaintAheadSeconds, [this] { Engine::RasterItem::PaintAhead(Item()); });
+        Engine::RasterItem::PaintAhead(Item());
 }
 
 void SubScreen::Show(LoadingScreenView* overlay) {

@@ -5,7 +5,6 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Picture.h"
-#include "engine/widgets/RasterItem.h"
 #include "engine/widgets/ScrollView.h"
 #include "network/StateManager.h"
 #include "proto/EnumNames.h"
@@ -27,9 +26,6 @@ namespace {
 using Engine::ToQt;
 using Network::StateManager;
 using Colour = TrophySlot::TrophySlotType;
-
-/// After the game scene's first frame, which is busy enough.
-constexpr double kPaintAheadSeconds = 0.1;
 
 /// Reads a value's number, or its name whatever the case and the underscores.
 template <class Enum>
@@ -71,8 +67,6 @@ void ProfileTab::Created() {
 
 void ProfileTab::FirstFrame() {
     FollowBackButton();
-    // Its frame, icons and trophies stay the same from player to player; only the texts are painted when one shows.
-    After(kPaintAheadSeconds, [this] { Engine::RasterItem::PaintAhead(Item()); });
 }
 
 void ProfileTab::FollowBackButton() {
