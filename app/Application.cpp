@@ -7,6 +7,7 @@
 #include "engine/Runtime.h"
 #include "engine/scene/Objects.h"
 #include "engine/scene/Scenes.h"
+#include "engine/time/GameClock.h"
 #include "platform/Services.h"
 #include "ui/localization/LocalizationManager.h"
 #include "ui/shell/loading/LoadingScreenArt.h"
@@ -21,6 +22,31 @@ namespace {
 
 QUrl SceneFile(const QString& name) {
     return {"qrc:/qml/Pitchhaven/Scenes/" + name + ".qml"};
+}
+
+/// What stands above every scene answers only what the player asks for, so it is made once the entry scene has been
+/// drawn, in the time that the first frame leaves before the next, or as the second frame begins where none is drawn.
+/// It goes beneath what was kept across scenes meanwhile, as if it had come first.
+void MakeOverlayAfterFirstFrame(Engine::Runtime& runtime) {
+    const auto make = [made = std::make_shared<bool>(false), layer = runtime.PersistentLayer()] {
+        if (std::exchange(*made, true))
+            return;
+        Engine::Guard([layer] {
+            const QList<QQuickItem*> kept = layer->childItems();
+            QQuickItem* overlay = Engine::Instantiate(SceneFile("Overlay"), layer);
+            if (!kept.isEmpty())
+                overlay->stackBefore(kept.first());
+        });
+    };
+    QObject::connect(runtime.Window(), &QQuickWindow::frameSwapped, &runtime, make,
+                     Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+    const auto secondFrame = std::make_shared<QMetaObject::Connection>();
+    *secondFrame = QObject::connect(&runtime, &Engine::Runtime::frameStarted, &runtime, [make, secondFrame] {
+        if (Engine::GameClock::Frame() == 0)
+            return;
+        QObject::disconnect(*secondFrame);
+        make();
+    });
 }
 
 } // namespace
@@ -40,7 +66,7 @@ Application::Application(Config::GameType edition) {
 
     for (const char* scene : {"Entry", "Registration", "Game"})
         Engine::Scenes::Register(product + scene, SceneFile(QString(scene) + "Scene"));
-    Engine::Instantiate(SceneFile("Overlay"), _runtime->PersistentLayer());
+    MakeOverlayAfterFirstFrame(*_runtime);
     QQuickItem* surround =
         Engine::Instantiate(QUrl("qrc:/qml/Pitchhaven/Shell/loading/Surround.qml"), _runtime->Window()->contentItem(),
                             {{"canvas", QVariant::fromValue<QObject*>(_runtime->Canvas())}});

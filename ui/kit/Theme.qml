@@ -59,6 +59,11 @@ QtObject {
     readonly property color rim: "#2effffff"
     readonly property color sheen: "#14ffffff"
     readonly property color gloss: "#47ffffff"
+    // The highlight across the upper half of a plate, shared by all of them.
+    readonly property Gradient glossFace: Gradient {
+        GradientStop { position: 0; color: root.gloss }
+        GradientStop { position: 1; color: root.sheen }
+    }
     readonly property color clear: "transparent"
 
     readonly property int displaySize: 112

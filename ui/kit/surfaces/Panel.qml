@@ -33,9 +33,6 @@ Rectangle {
         radius: root.radius
         border.color: Qt.tint(root.tone.top, root.rimColor)
         border.width: root.rimWidth
-        gradient: Gradient {
-            GradientStop { position: 0; color: root.tone.top }
-            GradientStop { position: 1; color: root.tone.bottom }
-        }
+        gradient: root.tone.face
     }
 }

@@ -18,9 +18,6 @@ Panel {
         width: Math.max(0, root.width - 2 * x)
         height: Math.min((root.height - root.lip) * 0.42, Theme.touchSize / 2)
         radius: Math.max(0, root.radius - root.glossInset)
-        gradient: Gradient {
-            GradientStop { position: 0; color: Theme.gloss }
-            GradientStop { position: 1; color: Theme.sheen }
-        }
+        gradient: Theme.glossFace
     }
 }
