@@ -55,6 +55,7 @@ Item {
 
         width: root.width
         height: 300
+        opaqueMiddle: true
     }
 
     TeamSign { home: true; x: Theme.gap; y: board.y + 16 }

@@ -22,6 +22,7 @@ Panel {
     width: 1048
     height: 640
     radius: Theme.largeRadius
+    opaqueMiddle: true
 
     Item {
         id: resultPanel
