@@ -11,6 +11,7 @@
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QScopedValueRollback>
+#include <QTemporaryDir>
 #include <QThread>
 #include <private/qquickflickable_p.h>
 #include <qpa/qwindowsysteminterface.h>
@@ -37,6 +38,10 @@ public:
             return;
         Engine::Runtime::PrepareProcess();
         qputenv("PITCHHAVEN_SANDBOX", "1");
+        // Qt keeps the QML that it compiles in a cache named after each file's path alone, which every build of the
+        // tests would share, and which hands one build's compiled files to another whatever its own files say.
+        static const QTemporaryDir compiledQml;
+        qputenv("QML_DISK_CACHE_PATH", compiledQml.path().toLocal8Bit());
         static int count = 1;
         static char name[] = "tests";
         static char* arguments[] = {name, nullptr};

@@ -36,7 +36,9 @@ bool BelongsTo(xcb_connection_t* x, xcb_window_t window, qint64 process) {
 
 } // namespace
 
-Program::Program(const QString& name, const QStringList& arguments, const QProcessEnvironment& environment) {
+Program::Program(const QString& name, const QStringList& arguments, QProcessEnvironment environment) {
+    // Its compiled QML is its own, as for the tests themselves (see the test driver).
+    environment.insert("QML_DISK_CACHE_PATH", _compiledQml.path());
     _process.setProcessEnvironment(environment);
     _process.setProcessChannelMode(QProcess::MergedChannels);
     _process.start(QStringLiteral(BUILD_FOLDER "/bin/") + name, arguments);

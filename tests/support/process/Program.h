@@ -11,7 +11,7 @@ namespace Testing {
 class Program {
 public:
     Program(const QString& name, const QStringList& arguments,
-            const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment());
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment());
     ~Program();
     Q_DISABLE_COPY_MOVE(Program)
 
@@ -28,6 +28,7 @@ public:
     qint64 Id() const { return _process.processId(); }
 
 private:
+    QTemporaryDir _compiledQml;
     QProcess _process;
     QByteArray _log;
 };
