@@ -60,11 +60,14 @@ public:
         }
         // So does a level to join that is not a whole number, which the monkey may have typed or wiped: the team
         // editor's close and save read it first.
-        if (const Control* level = Find("EditView/LevelInput");
-            level && !UI::Numbers::ParseInt(_game.Get<Engine::InputField>(level->item.data())->Text())) {
-            Trail::Note("way back: type a level to join");
-            _game.Type(level->item.data(), "1");
-            return;
+        if (const Control* level = Find("EditView/LevelInput")) {
+            // The control may be the field's editor within it.
+            const auto* field = Engine::FindInParents<Engine::InputField>(level->item.data());
+            if (field && !UI::Numbers::ParseInt(field->Text())) {
+                Trail::Note("way back: type a level to join");
+                _game.Type(level->item.data(), "1");
+                return;
+            }
         }
         if (const Control* control = Choose()) {
             Trail::Note("way back: tap " + Engine::ToStd(control->path));
