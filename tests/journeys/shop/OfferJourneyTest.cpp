@@ -181,16 +181,31 @@ TEST_F(ShopOffers, ClosedAndClaimedSocialOffersStayAway) {
     }
 }
 
-TEST_F(ShopOffers, ASocialCardMadeAheadGoesWhenItsOfferIsClosedBeforeTheShopShows) {
-    Prepare();
-    Prefs().DeleteKey("SCNreward");
-    StartGame();
-    FastForward(1);
-    ASSERT_EQ(Engine::FindAllOfType<UI::Meta::SCNoffer>().size(), 2);
+TEST_F(ShopOffers, ASocialCardMadeAheadGoesWhenItsOfferIsClosedOrClaimedBeforeTheShopShows) {
+    const struct {
+        QString stored;
+        std::set<std::string> claimed;
+        QStringList cards;
+    } cases[] = {{"DISCORD", {}, {"group"}}, {{}, {"FACEBOOK"}, {"chat"}}};
 
-    Prefs().SetString("SCNreward", "DISCORD");
-    OpenShop();
-    EXPECT_EQ(SocialCards(), QStringList{"group"});
+    for (const auto& entry : cases) {
+        Server().WithWorld([](Standin::World& world) { world.account.socialVisits.clear(); });
+        Prepare();
+        Prefs().DeleteKey("SCNreward");
+        StartGame();
+        FastForward(1);
+        ASSERT_EQ(Engine::FindAllOfType<UI::Meta::SCNoffer>().size(), 2);
+
+        if (!entry.stored.isEmpty())
+            Prefs().SetString("SCNreward", entry.stored);
+        // Claimed on another device: the profile that the next fetch brings holds the claim.
+        Server().WithWorld([&](Standin::World& world) { world.account.socialVisits = entry.claimed; });
+        bool fetched = false;
+        State().FetchUserAsync([&] { fetched = true; });
+        WaitUntil([&] { return fetched; });
+        OpenShop();
+        EXPECT_EQ(SocialCards(), entry.cards) << testing::PrintToString(entry.claimed);
+    }
 }
 
 TEST_P(ShopOffersInEdition, VideosPayThreeTimesAndThenCoolDown) {
