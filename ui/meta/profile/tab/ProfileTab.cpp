@@ -103,6 +103,9 @@ void ProfileTab::RenderPlayer(const IPlayerProfile& profile) {
             PlayMenuSound();
             Popup::PopupManager::Instance().CreateProfileEditPopup();
         });
+        // A player who looks at the own profile may well edit it next.
+        if (Engine::IsShown(Item()))
+            Popup::PopupManager::Instance().PrepareProfileEditPopup();
     }
 }
 
