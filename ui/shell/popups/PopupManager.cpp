@@ -108,6 +108,14 @@ void PopupManager::PrepareCustomPopup(const QUrl& prefab, std::function<void(QQu
         this, [this, prefab, showAhead = std::move(showAhead)] { return MakeAhead(prefab, showAhead); });
 }
 
+void PopupManager::ForgetPreparedPopup(const QUrl& prefab) {
+    const auto prepared = std::ranges::find(_prepared, prefab, &Prepared::prefab);
+    if (prepared == _prepared.end())
+        return;
+    Engine::Destroy(prepared->popup);
+    _prepared.erase(prepared);
+}
+
 QQuickItem* PopupManager::MakeAhead(const QUrl& prefab, const std::function<void(QQuickItem*)>& showAhead) {
     const auto prepared = std::ranges::find(_prepared, prefab, &Prepared::prefab);
     if (prepared == _prepared.end() || prepared->made)

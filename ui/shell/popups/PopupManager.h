@@ -46,6 +46,8 @@ public:
     /// show in the popup, before it is painted, what it will most likely show when it opens, such as the cached state
     /// that it will then be given afresh.
     void PrepareCustomPopup(const QUrl& prefab, std::function<void(QQuickItem*)> showAhead = {});
+    /// Lets go of the popup of `prefab` that is made ahead or on its way, when it is no longer likely to be asked for.
+    void ForgetPreparedPopup(const QUrl& prefab);
     /// The common frame around `contentPrefab`. The frame is as high as the content, as far as the screen allows.
     DefaultPopup* ShowGenericPopup(const QUrl& contentPrefab, const QString& titleTerm, QQuickItem** content = nullptr);
     /// Shows a notice for a second, after which it floats away.
@@ -107,6 +109,7 @@ public:
     void OtherTeamPopup(const QString& teamId, bool informative, bool joinable);
     void CreateProfileEditPopup();
     void PrepareProfileEditPopup();
+    void ForgetProfileEditPopup();
     void CreateDonateTeamCoinsPopup();
     void CreateReferralsRewardRedeemPopup();
 

@@ -75,6 +75,10 @@ void PopupManager::PrepareProfileEditPopup() {
                        [](QQuickItem* popup) { Engine::Find<Meta::ProfileEditPopup>(popup)->Render(); });
 }
 
+void PopupManager::ForgetProfileEditPopup() {
+    ForgetPreparedPopup(QUrl(kProfileEditPopup));
+}
+
 void PopupManager::CreateDonateTeamCoinsPopup() {
     Engine::Find<Meta::DonateTeamCoinsPopup>(ShowCustomPopup(QUrl(kDonateTeamCoinsPopup)))->Render();
 }

@@ -149,6 +149,16 @@ TEST_F(ProfileTabTest, TheEditPopupMadeAheadOpensWithTheProfileOfTheMomentAndSpr
     Tap("ContinueButton");
     EXPECT_FALSE(made);
     WaitUntil([&] { return Text("ProfileScreen/JerseyNumber") == "07"; });
+
+    // The next is made as the profile shows again, and let go once it no longer shows.
+    for (int frame = 0; frame < kMostFrames && ahead->childItems().isEmpty(); ++frame) {
+        Step();
+        Render();
+    }
+    ASSERT_EQ(ahead->childItems().size(), 1);
+    made = ahead->childItems().front();
+    Tap("BottomBar/HomeButton");
+    EXPECT_FALSE(made);
 }
 
 IN_EVERY_EDITION(ProfileTabLook);
