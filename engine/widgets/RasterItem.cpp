@@ -138,6 +138,8 @@ public:
             _pagesAhead.emplace_back(page);
     }
 
+    void AddMaking(QObject* owner, std::function<QQuickItem*()> make) { _makings.push_back({owner, std::move(make)}); }
+
 private:
     /// A smaller batch paints sooner than pool threads are woken, and each helper takes at least this many images.
     static constexpr std::size_t kImagesPerHelper = 6;
@@ -154,6 +156,11 @@ private:
         RasterItem::Raster raster;
     };
 
+    struct Making {
+        QPointer<QObject> owner;
+        std::function<QQuickItem*()> make;
+    };
+
     DueImages(QQuickWindow* window, const QString& name) : QObject(window), _window(window) {
         setObjectName(name);
         connect(window, &QQuickWindow::beforeSynchronizing, this, &DueImages::PaintDue);
@@ -165,6 +172,7 @@ private:
         });
         // The frame's own work starts once the last one is on the screen.
         connect(window, &QQuickWindow::frameSwapped, this, [this] { _sinceDrawn.start(); });
+        connect(&Runtime::Current(), &Runtime::frameStarted, this, &DueImages::MakeDue);
     }
 
     /// The pool's threads last as long as the window, however long it waits between bursts: each keeps the fonts that
@@ -202,7 +210,9 @@ private:
         waiting.insert(waiting.end(), _due.begin(), _due.end());
         _due = std::move(waiting);
 
-        if (jobs.size() < kImagesAheadPerFrame && IsQuiet())
+        const bool quiet = IsQuiet();
+        _idle = quiet && jobs.empty() && _pagesAhead.empty();
+        if (jobs.size() < kImagesAheadPerFrame && quiet)
             JobsAhead(jobs);
         PaintAndShow(jobs);
         // A frame that is still quiet once its batch is painted paints another ahead, and so on while it stays quiet:
@@ -213,6 +223,24 @@ private:
             if (ahead.empty())
                 break;
             PaintAndShow(ahead);
+        }
+    }
+
+    /// One making a frame, and only after a frame that had nothing to paint, so that what is made is painted ahead
+    /// before the next is made.
+    void MakeDue() {
+        if (!std::exchange(_idle, false))
+            return;
+        while (!_makings.empty()) {
+            Making making = std::move(_makings.front());
+            _makings.erase(_makings.begin());
+            if (!making.owner)
+                continue;
+            QQuickItem* page = nullptr;
+            Guard([&making, &page] { page = making.make(); });
+            if (page)
+                AddPage(page);
+            return;
         }
     }
 
@@ -282,6 +310,9 @@ private:
     QQuickWindow* _window;
     std::vector<QPointer<RasterItem>> _due;
     std::vector<QPointer<QQuickItem>> _pagesAhead;
+    std::vector<Making> _makings;
+    /// The last frame was quiet and had nothing to paint.
+    bool _idle = false;
     QElapsedTimer _sinceDrawn;
     bool _drawn = false;
     QPointer<QQuickItem> _drawnScene;
@@ -290,6 +321,11 @@ private:
 void RasterItem::PaintAhead(QQuickItem* page) {
     if (page && page->window())
         DueImages::Of(page->window()).AddPage(page);
+}
+
+void RasterItem::MakeAhead(QObject* owner, std::function<QQuickItem*()> make) {
+    if (QQuickWindow* window = Runtime::Current().Window())
+        DueImages::Of(window).AddMaking(owner, std::move(make));
 }
 
 RasterItem::RasterItem(QQuickItem* parent) : QQuickItem(parent) {

@@ -5,6 +5,7 @@
 #include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -31,6 +32,10 @@ public:
     /// those that are active and lie within their scroll view, however hidden the page is now. The page then opens
     /// whole without painting all of it in its first frame; what changes meanwhile is painted again as usual.
     static void PaintAhead(QQuickItem* page);
+    /// Runs `make` at the start of a frame that follows one with no image to paint and little else to do, and paints
+    /// ahead the page that it returns, if any: for what a player may soon ask for, whose making and painting would
+    /// otherwise hold up the frame that shows it. Nothing runs once `owner` has gone.
+    static void MakeAhead(QObject* owner, std::function<QQuickItem*()> make);
 
 signals:
     void colorChanged();

@@ -13,6 +13,7 @@
 #include <private/qquickitem_p.h>
 
 #include <latch>
+#include <memory>
 #include <thread>
 
 namespace Testing {
@@ -102,6 +103,39 @@ TEST_F(Pictures, AHiddenPagePaintedAheadShowsWhatItPaintedThen) {
     Get("Page")->setOpacity(1);
     EXPECT_EQ(DrawnAt(Get<Picture>("Picture"), 0.5, 0.5), Qt::green);
     log.Expect("Cannot show the picture " + missing("ahead").toStdString());
+}
+
+TEST_F(Pictures, WhatIsMadeAheadWaitsForAFrameWithNothingToPaintAndIsThenPaintedAhead) {
+    const QString missing = QUrl::fromLocalFile(QDir::temp().filePath("no-such-picture-made.png")).toString();
+    Show(QString(R"(Item { objectName: 'Page'; anchors.fill: parent; opacity: 0
+        Picture { objectName: 'Made'; width: 50; height: 50; visible: false; source: '%1' } })")
+             .arg(missing));
+    auto gone = std::make_unique<QObject>();
+    int madeForTheGone = 0;
+    RasterItem::MakeAhead(gone.get(), [&madeForTheGone] {
+        ++madeForTheGone;
+        return nullptr;
+    });
+    gone.reset();
+    bool made = false;
+    RasterItem::MakeAhead(Get("Page"), [this, &made] {
+        made = true;
+        Get("Page/Made")->setVisible(true);
+        return Get("Page");
+    });
+
+    // Only a drawn frame tells whether there was anything to paint; the first is the one that the next is timed from.
+    Step();
+    EXPECT_FALSE(made);
+    Render();
+    Get("Page")->window()->grabWindow();
+    Step();
+    EXPECT_TRUE(made);
+    EXPECT_EQ(madeForTheGone, 0);
+    Render();
+    Get("Page")->window()->grabWindow();
+    EXPECT_EQ(log.Count("no-such-picture-made"), 1) << "What was made is not painted ahead";
+    log.Expect("Cannot show the picture " + missing.toStdString());
 }
 
 TEST_F(Pictures, ClearPixelsLetAPressThrough) {

@@ -16,10 +16,23 @@ Item {
         visible: false
     }
 
+    // Popups made ahead wait here, unseen and untouchable, until one is shown.
+    Item {
+        id: ahead
+
+        objectName: "PopupsAhead"
+        anchors.fill: parent
+        opacity: 0
+        enabled: false
+    }
+
     Item {
         objectName: "PopupLayer"
         anchors.fill: parent
 
-        PopupManager { backGround: dim }
+        PopupManager {
+            backGround: dim
+            ahead: ahead
+        }
     }
 }

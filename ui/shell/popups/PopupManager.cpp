@@ -6,6 +6,7 @@
 #include "engine/geometry/CanvasGroup.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/RasterItem.h"
 #include "engine/widgets/ScrollView.h"
 #include "network/StateManager.h"
 #include "platform/device/BrowserService.h"
@@ -32,6 +33,19 @@ void ExchangeTones(Button* first, Button* second) {
     const QVariant firstTone = first->property("tone");
     first->setProperty("tone", second->property("tone"));
     second->setProperty("tone", firstTone);
+}
+
+/// Switches off every component on `item` and below it that is on, and notes it in `switchedOff`.
+void SwitchOff(QQuickItem* item, std::vector<QPointer<Engine::Component>>& switchedOff) {
+    for (QObject* child : item->children()) {
+        auto* component = qobject_cast<Engine::Component*>(child);
+        if (component && component->IsEnabled()) {
+            component->SetEnabled(false);
+            switchedOff.emplace_back(component);
+        }
+    }
+    for (QQuickItem* child : item->childItems())
+        SwitchOff(child, switchedOff);
 }
 
 } // namespace
@@ -64,7 +78,63 @@ void PopupManager::ChildrenChanged() {
 }
 
 QQuickItem* PopupManager::ShowCustomPopup(const QUrl& prefab) {
-    return Engine::Instantiate(prefab, Item());
+    const auto prepared = std::ranges::find(_prepared, prefab, &Prepared::prefab);
+    if (prepared == _prepared.end())
+        return Engine::Instantiate(prefab, Item());
+    const QPointer<QQuickItem> popup = prepared->popup;
+    const std::vector<QPointer<Engine::Component>> switchedOff = std::move(prepared->switchedOff);
+    // One still to be made is made no more.
+    _prepared.erase(prepared);
+    if (!popup)
+        return Engine::Instantiate(prefab, Item());
+    // It comes to the top as a new popup does: what follows its showing, such as its spring, starts again, and its
+    // components start in the frame that first shows it.
+    Engine::SetActive(popup, false);
+    Engine::SetParent(popup, Item());
+    for (const QPointer<Engine::Component>& component : switchedOff) {
+        if (component)
+            component->SetEnabled(true);
+    }
+    ChildrenChanged();
+    return popup;
+}
+
+void PopupManager::PrepareCustomPopup(const QUrl& prefab, std::function<void(QQuickItem*)> showAhead) {
+    std::erase_if(_prepared, [](const Prepared& prepared) { return prepared.made && !prepared.popup; });
+    if (std::ranges::find(_prepared, prefab, &Prepared::prefab) != _prepared.end())
+        return;
+    _prepared.push_back({.prefab = prefab});
+    Engine::RasterItem::MakeAhead(
+        this, [this, prefab, showAhead = std::move(showAhead)] { return MakeAhead(prefab, showAhead); });
+}
+
+void PopupManager::ForgetPreparedPopup(const QUrl& prefab) {
+    const auto prepared = std::ranges::find(_prepared, prefab, &Prepared::prefab);
+    if (prepared == _prepared.end())
+        return;
+    Engine::Destroy(prepared->popup);
+    _prepared.erase(prepared);
+}
+
+QQuickItem* PopupManager::MakeAhead(const QUrl& prefab, const std::function<void(QQuickItem*)>& showAhead) {
+    const auto prepared = std::ranges::find(_prepared, prefab, &Prepared::prefab);
+    if (prepared == _prepared.end() || prepared->made)
+        return nullptr;
+    prepared->made = true;
+    QQuickItem* popup = Engine::Instantiate(prefab, _ahead);
+    try {
+        if (showAhead)
+            showAhead(popup);
+    } catch (...) {
+        // A popup that could not take its state is made anew when it is asked for.
+        Engine::Destroy(popup);
+        throw;
+    }
+    // Found again: its making may have asked for more.
+    const auto made = std::ranges::find(_prepared, prefab, &Prepared::prefab);
+    made->popup = popup;
+    SwitchOff(popup, made->switchedOff);
+    return popup;
 }
 
 DefaultPopup* PopupManager::ShowGenericPopup(const QUrl& contentPrefab, const QString& titleTerm,

@@ -3,10 +3,12 @@
 #include "engine/scene/Component.h"
 #include "proto/Messages.h"
 
+#include <QPointer>
 #include <QUrl>
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace UI::Popup {
 
@@ -25,6 +27,8 @@ class PopupManager : public Engine::Component {
     QML_ELEMENT
     /// Lies behind the popups: darkens the screens and takes the taps that miss the top popup.
     Q_PROPERTY(QQuickItem* backGround MEMBER _backGround)
+    /// Holds the popups made ahead, unseen and untouchable.
+    Q_PROPERTY(QQuickItem* ahead MEMBER _ahead)
 
 public:
     using ifYes = std::function<void()>;
@@ -35,7 +39,15 @@ public:
 
     // Building blocks. A template is a QML file, such as "qrc:/qml/Pitchhaven/Popups/settings/CreditsView.qml".
 
+    /// Shows the popup of `prefab` that was made ahead, if there is one, else makes it.
     QQuickItem* ShowCustomPopup(const QUrl& prefab);
+    /// Makes the popup of `prefab` in a quiet frame and paints it ahead, unless one is made or on its way: its
+    /// components stay switched off, and so start, as a new popup's do, in the frame that shows it. `showAhead` may
+    /// show in the popup, before it is painted, what it will most likely show when it opens, such as the cached state
+    /// that it will then be given afresh.
+    void PrepareCustomPopup(const QUrl& prefab, std::function<void(QQuickItem*)> showAhead = {});
+    /// Lets go of the popup of `prefab` that is made ahead or on its way, when it is no longer likely to be asked for.
+    void ForgetPreparedPopup(const QUrl& prefab);
     /// The common frame around `contentPrefab`. The frame is as high as the content, as far as the screen allows.
     DefaultPopup* ShowGenericPopup(const QUrl& contentPrefab, const QString& titleTerm, QQuickItem** content = nullptr);
     /// Shows a notice for a second, after which it floats away.
@@ -96,6 +108,8 @@ public:
     void CreateTeamPopup();
     void OtherTeamPopup(const QString& teamId, bool informative, bool joinable);
     void CreateProfileEditPopup();
+    void PrepareProfileEditPopup();
+    void ForgetProfileEditPopup();
     void CreateDonateTeamCoinsPopup();
     void CreateReferralsRewardRedeemPopup();
 
@@ -116,7 +130,18 @@ private:
     void CheckVersion();
     void ShowReport(const QString& titleTerm, const QString& text);
 
+    /// A popup asked for ahead, once it is made, and those of its components that were on and are off until it shows.
+    struct Prepared {
+        QUrl prefab;
+        bool made = false;
+        QPointer<QQuickItem> popup;
+        std::vector<QPointer<Engine::Component>> switchedOff;
+    };
+    QQuickItem* MakeAhead(const QUrl& prefab, const std::function<void(QQuickItem*)>& showAhead);
+
     QQuickItem* _backGround = nullptr;
+    QQuickItem* _ahead = nullptr;
+    std::vector<Prepared> _prepared;
 };
 
 } // namespace UI::Popup

@@ -4,6 +4,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Picture.h"
 #include "network/StateManager.h"
+#include "ui/meta/profile/form/ProfileEditPopup.h"
 #include "ui/meta/shop/lowenergy/LowEnergyPopup.h"
 #include "ui/meta/team/popups/DonateTeamCoinsPopup.h"
 #include "ui/meta/team/roster/OtherTeamTable.h"
@@ -67,6 +68,15 @@ void PopupManager::OtherTeamPopup(const QString& teamId, bool informative, bool 
 
 void PopupManager::CreateProfileEditPopup() {
     ShowCustomPopup(QUrl(kProfileEditPopup));
+}
+
+void PopupManager::PrepareProfileEditPopup() {
+    PrepareCustomPopup(QUrl(kProfileEditPopup),
+                       [](QQuickItem* popup) { Engine::Find<Meta::ProfileEditPopup>(popup)->Render(); });
+}
+
+void PopupManager::ForgetProfileEditPopup() {
+    ForgetPreparedPopup(QUrl(kProfileEditPopup));
 }
 
 void PopupManager::CreateDonateTeamCoinsPopup() {

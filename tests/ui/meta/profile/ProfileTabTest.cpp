@@ -1,3 +1,4 @@
+#include "engine/widgets/InputField.h"
 #include "tests/support/GameTest.h"
 #include "ui/localization/LocalizationManager.h"
 #include "ui/meta/profile/PlayerProfileButton.h"
@@ -112,6 +113,52 @@ TEST_F(ProfileTabTest, NeverShowsThePreviousPlayersTeam) {
     View(other);
     WaitShown("TeamInfoHolder");
     EXPECT_EQ(Text("TeamInfoHolder/TeamName"), "Rhine Falcons");
+}
+
+TEST_F(ProfileTabTest, TheEditPopupMadeAheadOpensWithTheProfileOfTheMomentAndSpringsUp) {
+    constexpr int kMostFrames = 300;
+    StartGame();
+    Tap("BottomBar/ProfileButton");
+    WaitShown("TeamInfoHolder");
+    // It is made in a frame after one that had nothing to paint, which drawn frames alone can tell.
+    QQuickItem* ahead = Get("PopupsAhead");
+    for (int frame = 0; frame < kMostFrames && ahead->childItems().isEmpty(); ++frame) {
+        Step();
+        Render();
+    }
+    ASSERT_EQ(ahead->childItems().size(), 1);
+    QPointer<QQuickItem> made = ahead->childItems().front();
+    // Long enough for the spring that its making started to have ended unseen.
+    FastForward(1);
+    EXPECT_FALSE(Shown("ProfileEditPopup"));
+    EXPECT_EQ(Engine::Find<Engine::InputField>(made, "ProfileForm/Number")->Text(),
+              QString::number(State().GetUserProfile()->kitnumber()))
+        << "It is painted ahead with what it will most likely show";
+
+    State().GetUserProfile()->set_kitnumber(42);
+    Tap("ProfileEditButton");
+    ASSERT_TRUE(made);
+    EXPECT_TRUE(ahead->childItems().isEmpty());
+    EXPECT_EQ(Get("PopupLayer")->childItems(), QList<QQuickItem*>{made});
+    EXPECT_TRUE(Shown("ProfileEditPopup") && Shown("PopupDim"));
+    EXPECT_LT(made->childItems().front()->scale(), 1) << "The popup does not spring up as it opens";
+    EXPECT_EQ(Text("ProfileForm/Number"), "42");
+    EXPECT_EQ(Text("ProfileEditPopup/JerseyNumber"), "42");
+
+    Type("ProfileForm/Number", "7");
+    Tap("ContinueButton");
+    EXPECT_FALSE(made);
+    WaitUntil([&] { return Text("ProfileScreen/JerseyNumber") == "07"; });
+
+    // The next is made as the profile shows again, and let go once it no longer shows.
+    for (int frame = 0; frame < kMostFrames && ahead->childItems().isEmpty(); ++frame) {
+        Step();
+        Render();
+    }
+    ASSERT_EQ(ahead->childItems().size(), 1);
+    made = ahead->childItems().front();
+    Tap("BottomBar/HomeButton");
+    EXPECT_FALSE(made);
 }
 
 IN_EVERY_EDITION(ProfileTabLook);

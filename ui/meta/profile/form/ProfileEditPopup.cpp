@@ -13,9 +13,14 @@ void ProfileEditPopup::FirstFrame() {
         StateManager::Instance().SavePlayerProfile(profile);
         Engine::Destroy(Item());
     });
-    form->Render(StateManager::Instance().GetPlayerProfile(), EDITABLE_PROFILE_FIELDS,
-                 ProfileEditForm::InvalidCountryBehavior::ForceFallbackCountry);
+    Render();
     form->EnableInteraction();
+}
+
+void ProfileEditPopup::Render() {
+    Find<ProfileEditForm>("ProfileForm")
+        ->Render(StateManager::Instance().GetPlayerProfile(), EDITABLE_PROFILE_FIELDS,
+                 ProfileEditForm::InvalidCountryBehavior::ForceFallbackCountry);
 }
 
 } // namespace UI::Meta

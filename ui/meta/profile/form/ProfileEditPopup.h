@@ -13,6 +13,9 @@ public:
     static constexpr auto EDITABLE_PROFILE_FIELDS =
         static_cast<ProfileEditForm::Fields>(ProfileEditForm::Country | ProfileEditForm::JerseyNumber);
 
+    /// Shows the cached profile, as the popup does when it opens: a popup made ahead shows it before then.
+    void Render();
+
 private:
     void FirstFrame() override;
 };

@@ -2,6 +2,7 @@
 
 #include "app/countries/CountryDatabase.h"
 #include "engine/Text.h"
+#include "engine/scene/Presence.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Picture.h"
@@ -67,6 +68,12 @@ void ProfileTab::Created() {
 
 void ProfileTab::FirstFrame() {
     FollowBackButton();
+    // The edit popup made ahead while the own profile shows waits only as long as it does.
+    connect(Engine::Presence::Of(Item()), &Engine::Presence::shownChanged, this, [this] {
+        auto* popups = Engine::TryFindOfType<Popup::PopupManager>();
+        if (popups && !Engine::IsShown(Item()))
+            popups->ForgetProfileEditPopup();
+    });
 }
 
 void ProfileTab::FollowBackButton() {
@@ -103,6 +110,9 @@ void ProfileTab::RenderPlayer(const IPlayerProfile& profile) {
             PlayMenuSound();
             Popup::PopupManager::Instance().CreateProfileEditPopup();
         });
+        // A player who looks at the own profile may well edit it next.
+        if (Engine::IsShown(Item()))
+            Popup::PopupManager::Instance().PrepareProfileEditPopup();
     }
 }
 
