@@ -130,8 +130,12 @@ QQuickItem* PopupManager::MakeAhead(const QUrl& prefab, const std::function<void
         Engine::Destroy(popup);
         throw;
     }
-    // Found again: its making may have asked for more.
+    // Found again: its making may have asked for more, or let it go.
     const auto made = std::ranges::find(_prepared, prefab, &Prepared::prefab);
+    if (made == _prepared.end()) {
+        Engine::Destroy(popup);
+        return nullptr;
+    }
     made->popup = popup;
     SwitchOff(popup, made->switchedOff);
     return popup;
