@@ -226,6 +226,7 @@ void Runtime::Step(double seconds) {
     Fiber::ResumeAll(Fiber::Phase::EndOfFrame);
     world.DestroyDoomed();
     Guard(&Scenes::ApplyChange);
+    Guard(&Scenes::Prepare);
     world.BringExpectedToLife();
     Input::EndFrame();
 }
