@@ -10,9 +10,6 @@
 namespace Engine {
 namespace {
 
-/// The loading screen's frame steps and draws in a few of its 16 ms and then waits for the next tick: about this much
-/// of it is left.
-constexpr int kPreparingMilliseconds = 12;
 /// Bounds the wait for objects that are still being made when the making stops.
 constexpr int kFinishingMilliseconds = 60'000;
 
@@ -105,7 +102,7 @@ std::shared_ptr<SceneLoad> Scenes::Begin(const QString& name, QQmlComponent::Com
     return load;
 }
 
-void Scenes::Prepare() {
+void Scenes::Prepare(int milliseconds) {
     if (_next && _next->_abandoned)
         _next.reset();
     SceneLoad* load = _next.get();
@@ -125,8 +122,8 @@ void Scenes::Prepare() {
         QQmlContext* context = load->_prefab->creationContext();
         load->_prefab->create(*load->_making, context ? context : engine->rootContext());
     }
-    if (load->_making->isLoading())
-        _incubation->incubateFor(kPreparingMilliseconds);
+    if (milliseconds > 0 && load->_making->isLoading())
+        _incubation->incubateFor(milliseconds);
     if (!load->_making->isLoading())
         StopIncubating();
 }

@@ -73,8 +73,8 @@ private:
     friend class Runtime;
 
     static std::shared_ptr<SceneLoad> Begin(const QString& name, QQmlComponent::CompilationMode mode);
-    /// Spends a slice of the frame on making the objects of the scene that is loading in the background.
-    static void Prepare();
+    /// Spends up to this many milliseconds on making the objects of the scene that is loading in the background.
+    static void Prepare(int milliseconds);
     static void StopIncubating();
     static QQuickItem* Make(SceneLoad& load);
     static void ApplyChange();
