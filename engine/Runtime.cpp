@@ -44,6 +44,10 @@ constexpr QSize kWindowSize(540, 960);
 constexpr QSize kMinimumWindowSize(270, 480);
 constexpr double kMostOfScreenHeight = 0.92;
 constexpr std::chrono::milliseconds kFrameInterval(16);
+/// What a scene made in the background leaves of a frame's time, so that the next frame begins on time.
+constexpr int kFrameMarginMilliseconds = 2;
+/// The slice of a frame that no frame follows in which one is drawn, as where a test steps frames itself.
+constexpr int kUndrawnSliceMilliseconds = 12;
 
 // A stall counts as no more than this, so that animations don't jump to their ends.
 constexpr double kLongestFrame = 1.0 / 3;
@@ -187,6 +191,15 @@ int Runtime::Run() {
         connect(_window.get(), &QQuickWindow::frameSwapped, this, announce, Qt::SingleShotConnection);
     });
 
+    // Once a frame is drawn, the main thread waits for the next: a scene that is being made takes that time.
+    connect(_window.get(), &QQuickWindow::frameSwapped, this, [this] {
+        _drawn = true;
+        const auto left =
+            static_cast<int>(kFrameInterval.count() - _sinceFrameBegan.elapsed()) - kFrameMarginMilliseconds;
+        if (left > 0 && !_stepping)
+            Guard([left] { Scenes::Prepare(left); });
+    });
+
     QElapsedTimer sinceLastFrame;
     QTimer frames;
     frames.setTimerType(Qt::PreciseTimer);
@@ -207,6 +220,7 @@ void Runtime::Step(double seconds) {
     if (_paused || _stepping)
         return;
     const QScopedValueRollback stepping(_stepping, true);
+    _sinceFrameBegan.start();
     emit frameStarted();
     World& world = World::Get();
     world.BringExpectedToLife();
@@ -226,6 +240,7 @@ void Runtime::Step(double seconds) {
     Fiber::ResumeAll(Fiber::Phase::EndOfFrame);
     world.DestroyDoomed();
     Guard(&Scenes::ApplyChange);
+    Guard([slice = std::exchange(_drawn, false) ? 0 : kUndrawnSliceMilliseconds] { Scenes::Prepare(slice); });
     world.BringExpectedToLife();
     Input::EndFrame();
 }

@@ -2,6 +2,7 @@
 
 #include "engine/Event.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QQmlComponent>
 #include <QRectF>
@@ -94,6 +95,10 @@ private:
     QQuickItem* _persistentLayer;
     QHash<QUrl, QQmlComponent*> _templates;
     std::optional<QRectF> _safeArea;
+    /// Started as each frame begins; the frame's time left once it is drawn goes to a scene made in the background.
+    QElapsedTimer _sinceFrameBegan;
+    /// Whether a frame was drawn since the last began, after which the next is given its time left.
+    bool _drawn = false;
     bool _focused = true;
     bool _paused = false;
     bool _stepping = false;

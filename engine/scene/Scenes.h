@@ -4,6 +4,7 @@
 #include "engine/async/PendingWork.h"
 
 #include <QQmlComponent>
+#include <QQmlIncubator>
 #include <QQuickItem>
 
 #include <optional>
@@ -15,9 +16,12 @@ struct Scene {
 };
 
 /// A scene that is being prepared in the background. It replaces the current one at the end of the first frame in
-/// which it is prepared and allowed to. A later load abandons it.
+/// which it is prepared and allowed to. A later load abandons it. Once compiled, its objects are made a slice a frame
+/// while the current scene still shows, apart from it and not yet alive; what is left is made when it replaces it.
 class SceneLoad : public QObject {
 public:
+    ~SceneLoad() override;
+
     static constexpr double kPrepared = 0.9;
 
     /// Rises to `kPrepared`, and is 1 once the scene is shown.
@@ -25,14 +29,20 @@ public:
     bool IsDone() const { return _done; }
     bool IsAbandoned() const { return _abandoned; }
     void AllowActivation(bool allowed) { _allowed = allowed; }
-    void Abandon() { _abandoned = !_done; }
+    void Abandon();
 
 private:
     friend class Scenes;
 
+    void Discard();
+
     QString _name;
     QPointer<QQmlComponent> _prefab;
     std::optional<PendingWork> _compiling;
+    /// Holds the objects being made, outside the window, so that no frame draws them and no lookup finds them.
+    std::unique_ptr<QQuickItem> _nursery;
+    std::unique_ptr<QQmlIncubator> _making;
+    bool _inBackground = false;
     bool _allowed = true;
     bool _abandoned = false;
     bool _done = false;
@@ -63,6 +73,10 @@ private:
     friend class Runtime;
 
     static std::shared_ptr<SceneLoad> Begin(const QString& name, QQmlComponent::CompilationMode mode);
+    /// Spends up to this many milliseconds on making the objects of the scene that is loading in the background.
+    static void Prepare(int milliseconds);
+    static void StopIncubating();
+    static QQuickItem* Make(SceneLoad& load);
     static void ApplyChange();
     static void Reset();
 
@@ -70,6 +84,7 @@ private:
     static inline std::shared_ptr<SceneLoad> _next;
     static inline Scene _active;
     static inline QPointer<QQuickItem> _root;
+    static inline std::unique_ptr<QQmlIncubationController> _incubation;
 };
 
 } // namespace Engine

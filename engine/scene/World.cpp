@@ -88,6 +88,7 @@ void World::Expect(Component* component) {
 }
 
 void World::BringExpectedToLife() {
+    ComponentList waiting;
     for (const auto& component : std::exchange(_expected, {})) {
         if (!component || component->_stage != Component::Stage::Declared)
             continue;
@@ -95,8 +96,12 @@ void World::BringExpectedToLife() {
         QQuickItem* root = component->_item;
         while (root->parentItem())
             root = root->parentItem();
-        BringToLife(root);
+        if (_holdingApart && !root->window())
+            waiting.push_back(component);
+        else
+            BringToLife(root);
     }
+    _expected.insert(_expected.end(), waiting.begin(), waiting.end());
 }
 
 void World::ChangeActivity(QQuickItem* item, bool active) {

@@ -22,6 +22,9 @@ public:
     /// Notes a component that may have been made by QML alone, in a Repeater or a Loader.
     void Expect(Component* component);
     void BringExpectedToLife();
+    /// While a later scene is being made outside the window, components that stand in no window wait: those of the
+    /// scene come to life with it.
+    void HoldApart(bool holding) { _holdingApart = holding; }
 
     void ChangeActivity(QQuickItem* item, bool active);
     void NoteChildrenChanged(Component* component);
@@ -60,6 +63,7 @@ private:
     std::uint64_t _nextSerial = 1;
     int _treeChanges = 0;
     bool _changingActivity = false;
+    bool _holdingApart = false;
 };
 
 } // namespace Engine

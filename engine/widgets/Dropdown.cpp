@@ -16,8 +16,8 @@ Dropdown::Dropdown(QQuickItem* parent) : Button(parent) {
 }
 
 Dropdown::~Dropdown() {
-    // An item deleted while it still stands in another, as a view's rows may be, has its visibility changed by the
-    // base's destructor, when this part of it is gone.
+    // An item deleted while it still stands in another, as the objects of a part-made scene are, has its visibility
+    // changed by the base's destructor, when this part of it is gone.
     disconnect(this, nullptr, this, nullptr);
 }
 

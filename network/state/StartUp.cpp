@@ -264,6 +264,8 @@ Engine::Routine StateManager::ProcessUser() {
     co_await Engine::NextFrame();
 
     if (!GetUserProfile()->ftuefinished()) {
+        // Registration loads the game scene afresh; what has been made of it so far would only be held.
+        load->Abandon();
         Log::Info("FTUE");
         ClearOnboardingMarks();
         Engine::Guard([] { TriggerFtue.Raise(); });

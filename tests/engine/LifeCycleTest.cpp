@@ -1,3 +1,4 @@
+#include "engine/Runtime.h"
 #include "engine/scene/Presence.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
@@ -5,6 +6,7 @@
 #include "tests/support/driver/Driver.h"
 
 #include <QFile>
+#include <QQmlEngine>
 
 namespace Testing {
 namespace {
@@ -26,10 +28,13 @@ class LifeCycle : public Driver {
 protected:
     LifeCycle() { Probe::Register(); }
 
-    void RegisterScene(const QString& name) {
+    void RegisterScene(const QString& name, const QString& rows = {}) {
         QFile file(DataFolder() + "/" + name + ".qml");
         ASSERT_TRUE(file.open(QFile::WriteOnly));
-        file.write(QString("import QtQuick; import Probes; Item { objectName: '%1'; Probe {} }").arg(name).toUtf8());
+        file.write(
+            QString("import QtQuick; import Pitchhaven.Engine; import Probes; Item { objectName: '%1'; Probe {} %2 }")
+                .arg(name, rows)
+                .toUtf8());
         Scenes::Register(name, QUrl::fromLocalFile(file.fileName()));
     }
 };
@@ -166,6 +171,61 @@ TEST_F(LifeCycle, ABackgroundLoadIsHeldUntilAllowedAndALaterLoadAbandonsIt) {
     WaitUntil([&] { return later->IsDone(); });
     EXPECT_TRUE(held->IsAbandoned());
     EXPECT_EQ(Scenes::Active().name, "Two");
+}
+
+TEST_F(LifeCycle, AHeldBackgroundSceneIsMadeApartAndComesToLifeWholeOnceShown) {
+    constexpr int kRows = 3000;
+    Load("Item {}");
+    RegisterScene("Big", QString("Repeater { model: %1; Item { objectName: 'row'; Probe {} } }").arg(kRows));
+    RegisterScene("Two");
+    const int before = Probe::alive;
+    const auto held = Scenes::LoadInBackground("Big");
+    held->AllowActivation(false);
+    WaitUntil([&] { return Probe::alive == before + kRows + 1; });
+    Step(2);
+    EXPECT_THAT(Probe::TakeDiary(), IsEmpty());
+    EXPECT_EQ(TryFindItem(Runtime::Current().SceneLayer(), "Big"), nullptr);
+
+    held->AllowActivation(true);
+    Step();
+    const QStringList diary = Probe::TakeDiary();
+    ASSERT_FALSE(diary.isEmpty());
+    EXPECT_EQ(diary.first(), "Big.created");
+    EXPECT_EQ(diary.filter("row.created").size(), kRows);
+    EXPECT_EQ(Probe::alive, before + kRows + 1);
+    EXPECT_EQ(Runtime::Current().Qml()->incubationController(), nullptr);
+
+    // A load that is abandoned part-way leaves nothing of itself behind: also not a hidden page's dropdown, which
+    // follows its own visibility, and sees it change as it is deleted out of the part-made scene.
+    RegisterScene("Huge", "Item { visible: false; Dropdown {} }" + QString(" Item {}").repeated(kRows * 10));
+    const auto abandoned = Scenes::LoadInBackground("Huge");
+    abandoned->AllowActivation(false);
+    WaitUntil([] { return Runtime::Current().Qml()->incubationController() != nullptr; });
+    Scenes::Load("Two");
+    Step();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(abandoned->IsAbandoned());
+    EXPECT_EQ(Probe::alive, before + 1);
+    EXPECT_THAT(Probe::TakeDiary().filter("Two."), ElementsAre("Two.created", "Two.enabled", "Two.loaded"));
+    EXPECT_EQ(Runtime::Current().Qml()->incubationController(), nullptr);
+}
+
+TEST_F(LifeCycle, ASceneThatFailsToBeMadeInSlicesIsMadeAtOnce) {
+    Load("Item {}");
+    RegisterScene("Flaky", "Fickle { things: [ QtObject {} ] }" + QString(" Item {}").repeated(1000));
+    Fickle::open = false;
+    const auto load = Scenes::LoadInBackground("Flaky");
+    load->AllowActivation(false);
+    WaitUntil([&] { return load->Progress() == SceneLoad::kPrepared; });
+    Step(2);
+    Fickle::open = true;
+    load->AllowActivation(true);
+    Step();
+    EXPECT_TRUE(load->IsDone());
+    EXPECT_EQ(Scenes::Active().name, "Flaky");
+    EXPECT_NE(TryFindItem(Runtime::Current().SceneLayer(), "Flaky"), nullptr);
+    EXPECT_THAT(Probe::TakeDiary(), ElementsAre("Flaky.created", "Flaky.enabled", "Flaky.loaded"));
+    EXPECT_EQ(Runtime::Current().Qml()->incubationController(), nullptr);
 }
 
 } // namespace

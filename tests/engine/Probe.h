@@ -12,14 +12,16 @@ class Probe : public Engine::Component {
 
 public:
     static inline QStringList diary;
+    /// Probes that exist, whether or not they have come to life.
+    static inline int alive = 0;
+
+    explicit Probe(QObject* parent = nullptr) : Component(parent) { ++alive; }
+    ~Probe() override { --alive; }
 
     static QStringList TakeDiary() { return std::exchange(diary, {}); }
 
-    /// Makes `Probe {}` known to QML as part of the module "Probes".
-    static void Register() {
-        diary.clear();
-        qmlRegisterType<Probe>("Probes", 1, 0, "Probe");
-    }
+    /// Makes `Probe {}` and `Fickle {}` known to QML as part of the module "Probes".
+    static void Register();
 
     using Component::WantAfterFrame;
     using Component::WantChildrenChanged;
@@ -43,5 +45,28 @@ private:
             throw std::runtime_error("probe fault");
     }
 };
+
+/// Takes objects into its list only while it is open: closed, it fails the making of whatever hands it a list, as a
+/// list handed to an alias of an object not yet made does.
+class Fickle : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QQmlListProperty<QObject> things READ Things)
+
+public:
+    static inline bool open = true;
+
+    QQmlListProperty<QObject> Things() {
+        return open ? QQmlListProperty<QObject>(this, &_things) : QQmlListProperty<QObject>();
+    }
+
+private:
+    QList<QObject*> _things;
+};
+
+inline void Probe::Register() {
+    diary.clear();
+    qmlRegisterType<Probe>("Probes", 1, 0, "Probe");
+    qmlRegisterType<Fickle>("Probes", 1, 0, "Fickle");
+}
 
 } // namespace Testing
