@@ -57,7 +57,8 @@ TEST_F(Surfaces, ABoardPanelLooksAsAPanelAndOnlyAnOpaqueFaceHasAnOpaqueMiddle) {
         objects += QString(R"(
             Panel { objectName: 'Whole %1'; x: 40; y: %2; width: 460; height: 320; tone: %3 }
             BoardPanel { objectName: 'Middle %1'; x: 540; y: %2; width: 460; height: 320; tone: %3 }
-            BoardPanel { objectName: 'Low %1'; x: 40; y: %2 + 400; width: 460; height: 60; tone: %3 })")
+            BoardPanel { objectName: 'Low %1'; x: 40; y: %2 + 400; width: 460; height: 60; tone: %3 }
+            BoardPanel { objectName: 'Fading %1'; x: 540; y: %2 + 400; width: 460; height: 160; tone: %3; shownWhole: false })")
                        .arg(row)
                        .arg(40 + 600 * row)
                        .arg(tones[row].first);
@@ -71,8 +72,9 @@ TEST_F(Surfaces, ABoardPanelLooksAsAPanelAndOnlyAnOpaqueFaceHasAnOpaqueMiddle) {
         EXPECT_LE(LargestDifference(drawn, whole, middle), 2) << tone;
         EXPECT_FALSE(DrawsOpaque(whole)) << tone;
         EXPECT_EQ(DrawsOpaque(middle), opaque) << tone;
-        // Too low for a middle between its corners.
+        // Too low for a middle between its corners, and fading, where the middle would show over the face.
         EXPECT_FALSE(DrawsOpaque(Get(QString("Low %1").arg(row)))) << tone;
+        EXPECT_FALSE(DrawsOpaque(Get(QString("Fading %1").arg(row)))) << tone;
     }
 }
 

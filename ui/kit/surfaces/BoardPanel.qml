@@ -1,11 +1,14 @@
 import QtQuick
 import Pitchhaven.Kit
 
-// A large panel that is shown whole or not at all, such as a page's board. An opaque face is blended only at its rim
-// and corners, which are smoothed: an opaque copy of its middle lies above it, which the renderer draws in its opaque
-// pass first, so that the face beneath is blended only around it. Faded, the middle would be drawn over the face twice.
+// A large panel, such as a page's board. An opaque face is blended only at its rim and corners, which are smoothed: an
+// opaque copy of its middle lies above it, which the renderer draws in its opaque pass first, so that the face beneath
+// and whatever lies under the panel are left to the depth test.
 Panel {
     id: root
+
+    // False while the panel or what holds it fades in or out: faded, the middle would be drawn over the face twice.
+    property bool shownWhole: true
 
     Rectangle {
         id: middle
@@ -21,7 +24,7 @@ Panel {
             return Qt.rgba(top.r + (bottom.r - top.r) * t, top.g + (bottom.g - top.g) * t, top.b + (bottom.b - top.b) * t, 1);
         }
 
-        visible: root.tone.top.a === 1 && root.tone.bottom.a === 1 && middle.faceHeight > 2 * root.radius
+        visible: root.shownWhole && root.tone.top.a === 1 && root.tone.bottom.a === 1 && middle.faceHeight > 2 * root.radius
                  && root.width > 2 * middle.inset
         x: middle.inset
         y: root.radius
