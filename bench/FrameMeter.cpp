@@ -49,6 +49,7 @@ void FrameMeter::Restart() {
     std::vector<double>().swap(logic);
     std::vector<double>().swap(whole);
     std::vector<std::string>().swap(parts);
+    std::vector<std::string>().swap(shows);
     _cpuAtLastFrame = ThreadMilliseconds();
     _excluded = 0;
 }
@@ -80,6 +81,8 @@ void FrameMeter::Draw(double frameLogic) {
     }
     spent += fmt::format(", rest {0:.1f}", drawEnd - stepStart);
     parts.push_back(std::move(spent));
+    if (describe)
+        Exclude([&] { shows.push_back(describe()); });
 }
 
 void FrameMeter::FollowSteps(QQuickWindow* window) {

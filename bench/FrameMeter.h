@@ -33,6 +33,9 @@ public:
     /// they ran. Off by default, so that a long measurement of memory keeps no text per frame.
     bool keepParts = false;
     std::vector<std::string> parts;
+    /// With `keepParts`, said of each drawn frame once it has been drawn, outside its time.
+    std::function<std::string()> describe;
+    std::vector<std::string> shows;
 
 private:
     void FrameEnded();

@@ -2,7 +2,11 @@
 #include "bench/Spinning.h"
 #include "standin/Call.h"
 
+#include "bench/FrameSights.h"
+
 #include <QThread>
+
+#include <fstream>
 
 #include <unistd.h>
 
@@ -43,6 +47,11 @@ void SpinningFrames(Figures& figures, int /*spins*/) {
     // A measurement outlasts the guard against hangs of a route.
     alarm(0);
     FrameMeter meter(game);
+    // What each frame shows, for finding the slowest ones (docs/developer-tools.md).
+    if (getenv("PITCHHAVEN_BENCH_FRAMES")) {
+        meter.keepParts = true;
+        meter.describe = getenv("PITCHHAVEN_BENCH_PIXELS") ? PixelsByItem : Sights;
+    }
     Spinning spinning(game, meter);
     int pushes = 0;
     QObject listener;
@@ -67,6 +76,11 @@ void SpinningFrames(Figures& figures, int /*spins*/) {
     figures.AtMost("auto-spin: game logic per frame, 99th percentile", Percentile(meter.logic, 0.99), kLogicLimit,
                    "ms");
     figures.AtMost("auto-spin: whole frame, 99th percentile", Percentile(meter.whole, 0.99), kFrameLimit, "ms");
+    if (const char* path = getenv("PITCHHAVEN_BENCH_FRAMES")) {
+        std::ofstream out(path);
+        for (std::size_t frame = 0; frame < meter.whole.size(); ++frame)
+            out << fmt::format("{0:.2f}|{1}|{2}\n", meter.whole[frame], meter.parts[frame], meter.shows[frame]);
+    }
     Figures::Note("beside it the bare window: " + BareWindowDrawing());
 }
 

@@ -11,6 +11,8 @@ class Surfaces : public KitDriver {
 protected:
     /// Whether anything that the item or its children draw goes to the renderer's opaque pass.
     static bool DrawsOpaque(QQuickItem* item) {
+        if (!item->isVisible())
+            return false;
         const std::function<bool(QSGNode*)> opaqueBelow = [&](QSGNode* node) {
             if (node->type() == QSGNode::GeometryNodeType) {
                 const QSGMaterial* material = static_cast<QSGGeometryNode*>(node)->activeMaterial();
@@ -45,7 +47,7 @@ protected:
     }
 };
 
-TEST_F(Surfaces, APanelsOpaqueMiddleLooksAsItsWholeFaceAndOnlyAnOpaqueFaceHasOne) {
+TEST_F(Surfaces, ABoardPanelLooksAsAPanelAndOnlyAnOpaqueFaceHasAnOpaqueMiddle) {
     const std::pair<const char*, bool> tones[] = {
         {"Theme.panel", true}, {"Theme.primary", true}, {"seeThrough", false}};
     // Red shows through wherever the middle leaves a gap in the face.
@@ -54,8 +56,9 @@ TEST_F(Surfaces, APanelsOpaqueMiddleLooksAsItsWholeFaceAndOnlyAnOpaqueFaceHasOne
     for (int row = 0; row < std::ssize(tones); ++row) {
         objects += QString(R"(
             Panel { objectName: 'Whole %1'; x: 40; y: %2; width: 460; height: 320; tone: %3 }
-            Panel { objectName: 'Middle %1'; x: 540; y: %2; width: 460; height: 320; tone: %3; opaqueMiddle: true }
-            Panel { objectName: 'Low %1'; x: 40; y: %2 + 400; width: 460; height: 60; tone: %3; opaqueMiddle: true })")
+            BoardPanel { objectName: 'Middle %1'; x: 540; y: %2; width: 460; height: 320; tone: %3 }
+            BoardPanel { objectName: 'Low %1'; x: 40; y: %2 + 400; width: 460; height: 60; tone: %3 }
+            BoardPanel { objectName: 'Fading %1'; x: 540; y: %2 + 400; width: 460; height: 160; tone: %3; shownWhole: false })")
                        .arg(row)
                        .arg(40 + 600 * row)
                        .arg(tones[row].first);
@@ -69,8 +72,9 @@ TEST_F(Surfaces, APanelsOpaqueMiddleLooksAsItsWholeFaceAndOnlyAnOpaqueFaceHasOne
         EXPECT_LE(LargestDifference(drawn, whole, middle), 2) << tone;
         EXPECT_FALSE(DrawsOpaque(whole)) << tone;
         EXPECT_EQ(DrawsOpaque(middle), opaque) << tone;
-        // Too low for a middle between its corners.
+        // Too low for a middle between its corners, and fading, where the middle would show over the face.
         EXPECT_FALSE(DrawsOpaque(Get(QString("Low %1").arg(row)))) << tone;
+        EXPECT_FALSE(DrawsOpaque(Get(QString("Fading %1").arg(row)))) << tone;
     }
 }
 

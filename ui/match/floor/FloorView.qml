@@ -50,12 +50,11 @@ Item {
         AssistTableView { objectName: "TeamEnemy"; anchors.bottom: parent.top; anchors.right: parent.right; source: "art/table-red.svg" }
     }
 
-    Panel {
+    BoardPanel {
         id: board
 
         width: root.width
         height: 300
-        opaqueMiddle: true
     }
 
     TeamSign { home: true; x: Theme.gap; y: board.y + 16 }

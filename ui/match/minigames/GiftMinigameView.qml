@@ -33,9 +33,10 @@ MinigameStage {
         }
     }
 
-    Panel {
+    BoardPanel {
         id: board
 
+        shownWhole: root.entered
         y: 170
         width: 1032
         height: 780

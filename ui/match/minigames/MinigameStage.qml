@@ -11,6 +11,8 @@ InputBlocker {
     default property alias content: stage.data
     // The minigame's component, which must stand on this object.
     property alias components: root.data
+    // Once the content has faded in.
+    readonly property bool entered: stage.opacity === 1
 
     visible: false
     anchors.fill: parent

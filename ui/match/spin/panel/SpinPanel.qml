@@ -5,7 +5,7 @@ import Pitchhaven.Shell
 import Pitchhaven.Spin
 
 // The result row, the cards and the bet controls.
-Panel {
+BoardPanel {
     id: root
 
     property SubScreen giftSubScreen
@@ -22,7 +22,6 @@ Panel {
     width: 1048
     height: 640
     radius: Theme.largeRadius
-    opaqueMiddle: true
 
     Item {
         id: resultPanel
