@@ -117,6 +117,9 @@ void Scenes::Prepare(int milliseconds) {
         const QQuickItem* layer = Runtime::Current().SceneLayer();
         load->_nursery = std::make_unique<QQuickItem>();
         load->_nursery->setSize(layer->size());
+        // Unseen, as `Presence` tells the scene's items, so that what runs only while shown waits for the scene to
+        // show.
+        load->_nursery->setOpacity(0);
         World::Get().HoldApart(true);
         load->_making = std::make_unique<SceneIncubator>(load->_nursery.get());
         QQmlContext* context = load->_prefab->creationContext();

@@ -185,9 +185,15 @@ TEST_F(LifeCycle, AHeldBackgroundSceneIsMadeApartAndComesToLifeWholeOnceShown) {
     Step(2);
     EXPECT_THAT(Probe::TakeDiary(), IsEmpty());
     EXPECT_EQ(TryFindItem(Runtime::Current().SceneLayer(), "Big"), nullptr);
+    const auto big =
+        std::ranges::find_if(Probe::made, [](const auto& probe) { return probe && probe->Name() == "Big"; });
+    ASSERT_NE(big, Probe::made.end());
+    QQuickItem* bigRoot = (*big)->Item();
+    EXPECT_FALSE(Presence::Of(bigRoot)->Shown()) << "A scene that is being made apart counts as seen";
 
     held->AllowActivation(true);
     Step();
+    EXPECT_TRUE(Presence::Of(bigRoot)->Shown());
     const QStringList diary = Probe::TakeDiary();
     ASSERT_FALSE(diary.isEmpty());
     EXPECT_EQ(diary.first(), "Big.created");

@@ -14,8 +14,13 @@ public:
     static inline QStringList diary;
     /// Probes that exist, whether or not they have come to life.
     static inline int alive = 0;
+    /// Every probe made since `Register`, in the order made.
+    static inline QList<QPointer<Probe>> made;
 
-    explicit Probe(QObject* parent = nullptr) : Component(parent) { ++alive; }
+    explicit Probe(QObject* parent = nullptr) : Component(parent) {
+        ++alive;
+        made.append(this);
+    }
     ~Probe() override { --alive; }
 
     static QStringList TakeDiary() { return std::exchange(diary, {}); }
@@ -65,6 +70,7 @@ private:
 
 inline void Probe::Register() {
     diary.clear();
+    made.clear();
     qmlRegisterType<Probe>("Probes", 1, 0, "Probe");
     qmlRegisterType<Fickle>("Probes", 1, 0, "Fickle");
 }
