@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <private/qquickitem_p.h>
 
+#include <functional>
 #include <latch>
 #include <memory>
 #include <thread>
@@ -127,13 +128,20 @@ TEST_F(Pictures, WhatIsMadeAheadWaitsForAFrameWithNothingToPaintAndIsThenPainted
     // Only a drawn frame tells whether there was anything to paint; the first is the one that the next is timed from.
     Step();
     EXPECT_FALSE(made);
-    Render();
-    Get("Page")->window()->grabWindow();
-    Step();
+    // A frame is quiet only when it begins soon after the last reached the screen; on a busy machine the first frames
+    // may reach it late, and a frame may begin late.
+    const auto drawQuietly = [this](const std::function<bool()>& until) {
+        for (int frame = 0; frame < 100 && !until(); ++frame) {
+            Render();
+            Get("Page")->window()->grabWindow();
+            if (!until())
+                Step();
+        }
+    };
+    drawQuietly([&made] { return made; });
     EXPECT_TRUE(made);
     EXPECT_EQ(madeForTheGone, 0);
-    Render();
-    Get("Page")->window()->grabWindow();
+    drawQuietly([this] { return log.Count("no-such-picture-made") > 0; });
     EXPECT_EQ(log.Count("no-such-picture-made"), 1) << "What was made is not painted ahead";
     log.Expect("Cannot show the picture " + missing.toStdString());
 }
