@@ -382,4 +382,9 @@ void Driver::Render() {
     QCoreApplication::sendEvent(window, &request);
 }
 
+void Driver::DrawQuietly() {
+    Render();
+    _runtime->Window()->grabWindow();
+}
+
 } // namespace Testing

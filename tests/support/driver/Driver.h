@@ -98,6 +98,9 @@ public:
     QImage Screenshot(const QString& name);
     /// Draws the window as the game's own loop does after a frame, without reading the picture back.
     void Render();
+    /// Renders and at once draws again, which then begins soon after a frame reached the screen, as the work that
+    /// waits for a quiet frame (painting and making ahead) needs: a busy machine may not step the next frame in time.
+    void DrawQuietly();
 
     LogWatch log;
     /// Without it frames run on while calls are under way, so that replies find their screens changed or gone.

@@ -130,18 +130,17 @@ TEST_F(Pictures, WhatIsMadeAheadWaitsForAFrameWithNothingToPaintAndIsThenPainted
     EXPECT_FALSE(made);
     // A frame is quiet only when it begins soon after the last reached the screen; on a busy machine the first frames
     // may reach it late, and a frame may begin late.
-    const auto drawQuietly = [this](const std::function<bool()>& until) {
+    const auto drawUntil = [this](const std::function<bool()>& until) {
         for (int frame = 0; frame < 100 && !until(); ++frame) {
-            Render();
-            Get("Page")->window()->grabWindow();
+            DrawQuietly();
             if (!until())
                 Step();
         }
     };
-    drawQuietly([&made] { return made; });
+    drawUntil([&made] { return made; });
     EXPECT_TRUE(made);
     EXPECT_EQ(madeForTheGone, 0);
-    drawQuietly([this] { return log.Count("no-such-picture-made") > 0; });
+    drawUntil([this] { return log.Count("no-such-picture-made") > 0; });
     EXPECT_EQ(log.Count("no-such-picture-made"), 1) << "What was made is not painted ahead";
     log.Expect("Cannot show the picture " + missing.toStdString());
 }

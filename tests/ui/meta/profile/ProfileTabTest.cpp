@@ -1,10 +1,7 @@
-#include "engine/Runtime.h"
 #include "engine/widgets/InputField.h"
 #include "tests/support/GameTest.h"
 #include "ui/localization/LocalizationManager.h"
 #include "ui/meta/profile/PlayerProfileButton.h"
-
-#include <QQuickWindow>
 
 namespace {
 
@@ -120,12 +117,6 @@ TEST_F(ProfileTabTest, NeverShowsThePreviousPlayersTeam) {
 
 TEST_F(ProfileTabTest, TheEditPopupMadeAheadOpensWithTheProfileOfTheMomentAndSpringsUp) {
     constexpr int kMostFrames = 300;
-    // A frame is quiet when it begins soon after the last reached the screen; drawn at once again, as a busy machine
-    // might not step the next in time.
-    const auto drawQuietly = [this] {
-        Render();
-        Engine::Runtime::Current().Window()->grabWindow();
-    };
     StartGame();
     Tap("BottomBar/ProfileButton");
     WaitShown("TeamInfoHolder");
@@ -133,7 +124,7 @@ TEST_F(ProfileTabTest, TheEditPopupMadeAheadOpensWithTheProfileOfTheMomentAndSpr
     QQuickItem* ahead = Get("PopupsAhead");
     for (int frame = 0; frame < kMostFrames && ahead->childItems().isEmpty(); ++frame) {
         Step();
-        drawQuietly();
+        DrawQuietly();
     }
     ASSERT_EQ(ahead->childItems().size(), 1);
     QPointer<QQuickItem> made = ahead->childItems().front();
@@ -162,7 +153,7 @@ TEST_F(ProfileTabTest, TheEditPopupMadeAheadOpensWithTheProfileOfTheMomentAndSpr
     // The next is made as the profile shows again, and let go once it no longer shows.
     for (int frame = 0; frame < kMostFrames && ahead->childItems().isEmpty(); ++frame) {
         Step();
-        drawQuietly();
+        DrawQuietly();
     }
     ASSERT_EQ(ahead->childItems().size(), 1);
     made = ahead->childItems().front();

@@ -321,7 +321,7 @@ TEST_F(NavigationTest, APagePaintedAheadPaintsItsPicturesWhileItHides) {
     constexpr int kMostFrames = 200;
     for (int frame = 0; frame < kMostFrames && log.Count("no-such-page-picture-ahead") == 0; ++frame) {
         Step();
-        Render();
+        DrawQuietly();
     }
     EXPECT_EQ(log.Count("no-such-page-picture-ahead"), 1);
     EXPECT_EQ(log.Count("no-such-page-picture-at-once"), 0);
