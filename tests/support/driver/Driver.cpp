@@ -387,4 +387,11 @@ void Driver::DrawQuietly() {
     _runtime->Window()->grabWindow();
 }
 
+void Driver::DrawQuietlyUntil(const std::function<bool()>& condition, int frames) {
+    for (int frame = 0; frame < frames && !condition(); ++frame) {
+        Step();
+        DrawQuietly();
+    }
+}
+
 } // namespace Testing

@@ -101,6 +101,8 @@ public:
     /// Renders and at once draws again, which then begins soon after a frame reached the screen, as the work that
     /// waits for a quiet frame (painting and making ahead) needs: a busy machine may not step the next frame in time.
     void DrawQuietly();
+    /// Steps a frame and draws it quietly until `condition` holds, at most `frames` times.
+    void DrawQuietlyUntil(const std::function<bool()>& condition, int frames);
 
     LogWatch log;
     /// Without it frames run on while calls are under way, so that replies find their screens changed or gone.

@@ -122,10 +122,7 @@ TEST_F(ProfileTabTest, TheEditPopupMadeAheadOpensWithTheProfileOfTheMomentAndSpr
     WaitShown("TeamInfoHolder");
     // It is made in a frame after one that had nothing to paint, which drawn frames alone can tell.
     QQuickItem* ahead = Get("PopupsAhead");
-    for (int frame = 0; frame < kMostFrames && ahead->childItems().isEmpty(); ++frame) {
-        Step();
-        DrawQuietly();
-    }
+    DrawQuietlyUntil([ahead] { return !ahead->childItems().isEmpty(); }, kMostFrames);
     ASSERT_EQ(ahead->childItems().size(), 1);
     QPointer<QQuickItem> made = ahead->childItems().front();
     // Long enough for the spring that its making started to have ended unseen.
@@ -151,10 +148,7 @@ TEST_F(ProfileTabTest, TheEditPopupMadeAheadOpensWithTheProfileOfTheMomentAndSpr
     WaitUntil([&] { return Text("ProfileScreen/JerseyNumber") == "07"; });
 
     // The next is made as the profile shows again, and let go once it no longer shows.
-    for (int frame = 0; frame < kMostFrames && ahead->childItems().isEmpty(); ++frame) {
-        Step();
-        DrawQuietly();
-    }
+    DrawQuietlyUntil([ahead] { return !ahead->childItems().isEmpty(); }, kMostFrames);
     ASSERT_EQ(ahead->childItems().size(), 1);
     made = ahead->childItems().front();
     Tap("BottomBar/HomeButton");

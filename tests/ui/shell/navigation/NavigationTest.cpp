@@ -319,10 +319,7 @@ TEST_F(NavigationTest, APagePaintedAheadPaintsItsPicturesWhileItHides) {
     FastForward(1);
     // Pictures are painted only in frames that are drawn, and the game's own pages are painted ahead first.
     constexpr int kMostFrames = 200;
-    for (int frame = 0; frame < kMostFrames && log.Count("no-such-page-picture-ahead") == 0; ++frame) {
-        Step();
-        DrawQuietly();
-    }
+    DrawQuietlyUntil([this] { return log.Count("no-such-page-picture-ahead") > 0; }, kMostFrames);
     EXPECT_EQ(log.Count("no-such-page-picture-ahead"), 1);
     EXPECT_EQ(log.Count("no-such-page-picture-at-once"), 0);
     EXPECT_FALSE(Shown("Ahead"));
