@@ -7,7 +7,7 @@
 #include "engine/Runtime.h"
 #include "engine/scene/Objects.h"
 #include "engine/scene/Scenes.h"
-#include "engine/time/GameClock.h"
+#include "network/StateManager.h"
 #include "platform/Services.h"
 #include "ui/localization/LocalizationManager.h"
 #include "ui/shell/loading/LoadingScreenArt.h"
@@ -24,29 +24,37 @@ QUrl SceneFile(const QString& name) {
     return {"qrc:/qml/Pitchhaven/Scenes/" + name + ".qml"};
 }
 
-/// What stands above every scene answers only what the player asks for, so it is made once the entry scene has been
-/// drawn, in the time that the first frame leaves before the next, or as the second frame begins where none is drawn.
-/// It goes beneath what was kept across scenes meanwhile, as if it had come first.
-void MakeOverlayAfterFirstFrame(Engine::Runtime& runtime) {
-    const auto make = [made = std::make_shared<bool>(false), layer = runtime.PersistentLayer()] {
-        if (std::exchange(*made, true))
-            return;
-        Engine::Guard([layer] {
-            const QList<QQuickItem*> kept = layer->childItems();
-            QQuickItem* overlay = Engine::Instantiate(SceneFile("Overlay"), layer);
-            if (!kept.isEmpty())
-                overlay->stackBefore(kept.first());
-        });
+/// Runs `action` once the loading is over, when a scene follows the entry scene or a new player's tutorial begins in
+/// it: in the time that the next frame leaves once it is drawn, or as the frame after begins where none is drawn.
+void OnceLoaded(Engine::Runtime& runtime, const std::function<void()>& action) {
+    auto* waiting = new QObject(&runtime);
+    const auto afterNextFrame = [&runtime, waiting, action] {
+        Engine::Scenes::OnSceneLoaded.Unsubscribe(waiting);
+        Network::StateManager::TriggerFtue.Unsubscribe(waiting);
+        const auto once = [waiting, action, done = std::make_shared<bool>(false)] {
+            if (std::exchange(*done, true))
+                return;
+            waiting->deleteLater();
+            Engine::Guard(action);
+        };
+        QObject::connect(runtime.Window(), &QQuickWindow::frameSwapped, waiting, once,
+                         Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+        QObject::connect(&runtime, &Engine::Runtime::frameStarted, waiting, once, Qt::SingleShotConnection);
     };
-    QObject::connect(runtime.Window(), &QQuickWindow::frameSwapped, &runtime, make,
-                     Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
-    const auto secondFrame = std::make_shared<QMetaObject::Connection>();
-    *secondFrame = QObject::connect(&runtime, &Engine::Runtime::frameStarted, &runtime, [make, secondFrame] {
-        if (Engine::GameClock::Frame() == 0)
-            return;
-        QObject::disconnect(*secondFrame);
-        make();
+    Engine::Scenes::OnSceneLoaded.Subscribe(waiting, [afterNextFrame](const Engine::Scene& scene) {
+        if (scene.name != Config::Product::Name() + "Entry")
+            afterNextFrame();
     });
+    Network::StateManager::TriggerFtue.Subscribe(waiting, afterNextFrame);
+}
+
+/// What stands above every scene answers only what a player asks for, which the loading screen gives no chance to.
+/// It goes beneath what was kept across scenes meanwhile, as if it had come first.
+void MakeOverlay(QQuickItem* layer) {
+    const QList<QQuickItem*> kept = layer->childItems();
+    QQuickItem* overlay = Engine::Instantiate(SceneFile("Overlay"), layer);
+    if (!kept.isEmpty())
+        overlay->stackBefore(kept.first());
 }
 
 } // namespace
@@ -66,7 +74,7 @@ Application::Application(Config::GameType edition) {
 
     for (const char* scene : {"Entry", "Registration", "Game"})
         Engine::Scenes::Register(product + scene, SceneFile(QString(scene) + "Scene"));
-    MakeOverlayAfterFirstFrame(*_runtime);
+    OnceLoaded(*_runtime, [layer = _runtime->PersistentLayer()] { MakeOverlay(layer); });
     QQuickItem* surround =
         Engine::Instantiate(QUrl("qrc:/qml/Pitchhaven/Shell/loading/Surround.qml"), _runtime->Window()->contentItem(),
                             {{"canvas", QVariant::fromValue<QObject*>(_runtime->Canvas())}});
@@ -84,14 +92,11 @@ int Main(int argc, char** argv, Config::GameType edition) {
     int status = EXIT_FAILURE;
     Engine::Guard([&] {
         const Application application(edition);
-        // Painting the drawing at the sizes that the window system asks for would hold up the first frame.
-        QObject::connect(
-            application.Runtime().Window(), &QQuickWindow::frameSwapped, qApp,
-            [] {
-                QGuiApplication::setWindowIcon(
-                    QIcon(":/assets/art/" + Config::Product::Name().toLower() + "/app-icon.svg"));
-            },
-            Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+        // Painting the drawing at the sizes that the window system asks for would hold up the loading.
+        OnceLoaded(application.Runtime(), [] {
+            QGuiApplication::setWindowIcon(
+                QIcon(":/assets/art/" + Config::Product::Name().toLower() + "/app-icon.svg"));
+        });
         status = application.Runtime().Run();
     });
     return status;

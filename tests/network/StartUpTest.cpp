@@ -219,6 +219,26 @@ TEST_F(StartUpTest, HandsANewPlayerToTheTutorialAndThenToTheRegistration) {
     EXPECT_EQ(Server().RequestCount("FinishFtue"), 1);
 }
 
+// The store's sheet, the video placeholder and the file dialog's host wait until the loading is over, when a player can
+// first ask for them, so that they do not hold up the loading screen.
+TEST_F(StartUpTest, MakesWhatStandsAboveEverySceneOnceTheLoadingIsOver) {
+    Launch();
+    bool madeWhileLoading = false;
+    WaitUntil([&] {
+        madeWhileLoading |= IsInScene("Entry") && Engine::FindByName("SystemLayer");
+        return IsInScene("Game");
+    });
+    EXPECT_FALSE(madeWhileLoading);
+    Step(2);
+    EXPECT_TRUE(Engine::FindByName("SystemLayer"));
+
+    Quit();
+    StartAsNewPlayer();
+    Step(2);
+    EXPECT_TRUE(IsInScene("Entry"));
+    EXPECT_TRUE(Engine::FindByName("SystemLayer"));
+}
+
 void CollectPictures(QQuickItem* item, std::vector<Engine::Picture*>& pictures) {
     if (auto* picture = qobject_cast<Engine::Picture*>(item))
         pictures.push_back(picture);
