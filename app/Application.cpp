@@ -16,9 +16,13 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QQuickWindow>
+#include <QTimer>
 
 namespace App {
 namespace {
+
+/// How long the loading screen may show before the window's icon is painted anyway.
+constexpr int kIconWaitMilliseconds = 1000;
 
 QUrl SceneFile(const QString& name) {
     return {"qrc:/qml/Pitchhaven/Scenes/" + name + ".qml"};
@@ -92,11 +96,17 @@ int Main(int argc, char** argv, Config::GameType edition) {
     int status = EXIT_FAILURE;
     Engine::Guard([&] {
         const Application application(edition);
-        // Painting the drawing at the sizes that the window system asks for would hold up the loading.
-        OnceLoaded(application.Runtime(), [] {
-            QGuiApplication::setWindowIcon(
-                QIcon(":/assets/art/" + Config::Product::Name().toLower() + "/app-icon.svg"));
-        });
+        // Painting the drawing at the sizes that the window system asks for would hold up the loading, so it waits
+        // until the loading is over, or until the loading screen has shown for a while, as where no server answers.
+        const auto paintIcon = [done = std::make_shared<bool>(false)] {
+            if (!std::exchange(*done, true))
+                QGuiApplication::setWindowIcon(
+                    QIcon(":/assets/art/" + Config::Product::Name().toLower() + "/app-icon.svg"));
+        };
+        OnceLoaded(application.Runtime(), paintIcon);
+        QObject::connect(
+            application.Runtime().Window(), &QQuickWindow::frameSwapped, qApp,
+            [paintIcon] { QTimer::singleShot(kIconWaitMilliseconds, qApp, paintIcon); }, Qt::SingleShotConnection);
         status = application.Runtime().Run();
     });
     return status;
