@@ -291,5 +291,15 @@ TEST_F(OperationsTest, DropsTheFieldsThatItsSchemaDoesNotDeclare) {
     EXPECT_EQ(undeclared(*State().CurrentMatchState), 0);
 }
 
+TEST_F(OperationsTest, KeepsTheLatestSpinsInItsHistory) {
+    constexpr std::size_t kKept = StateManager::kSpinHistoryKept;
+    for (std::size_t spin = 0; spin < kKept + 2; ++spin)
+        State().DebugSaveSpin(QString::number(spin));
+    const std::vector<SpinHistory>& history = State().GetSpinHistory();
+    ASSERT_EQ(history.size(), kKept);
+    EXPECT_EQ(history.front().spinOutcome, "2");
+    EXPECT_EQ(history.back().spinOutcome, QString::number(kKept + 1));
+}
+
 } // namespace
 } // namespace Network
