@@ -1,6 +1,9 @@
+#include "bench/Census.h"
 #include "bench/Parts.h"
 #include "bench/Spinning.h"
+#include "standin/world/World.h"
 
+#include <optional>
 #include <unistd.h>
 #include <vector>
 
@@ -25,6 +28,30 @@ constexpr int kDrawEvery = 4;
 void ForgetRecords(Testing::Ordeal& game) {
     game.Server().ClearCalls();
     game.log.Forget();
+}
+
+/// What the stand-in, which runs in the same process, keeps of the world.
+Census::Counts StandinRecords(Testing::Ordeal& game) {
+    return game.Server().WithWorld([](Standin::World& world) {
+        Census::Counts counts;
+        std::size_t floors = 0;
+        std::size_t floorPlayers = 0;
+        for (const Standin::Match& match : world.matches) {
+            floors += match.floors.size();
+            for (const Standin::Floor& floor : match.floors)
+                floorPlayers += floor.sides[Standin::kHome].players.size() + floor.sides[Standin::kAway].players.size();
+        }
+        counts["stand-in: matches"] = double(world.matches.size());
+        counts["stand-in: floors"] = double(floors);
+        counts["stand-in: floor players"] = double(floorPlayers);
+        counts["stand-in: players"] = double(world.players.size());
+        counts["stand-in: pending rewards"] = double(world.account.pendingRewards.size());
+        counts["stand-in: claimed rewards"] = double(world.account.claimedRewards.size());
+        counts["stand-in: gifts"] = double(world.account.gifts.size());
+        counts["stand-in: gift candidates"] = double(world.account.giftCandidates.size());
+        counts["stand-in: chat lines"] = double(world.MyTeam().chat.size());
+        return counts;
+    });
 }
 
 double SettledMegabytes() {
@@ -53,6 +80,10 @@ double MeanOf(const std::vector<Sample>& samples, int fromSpins, int toSpins) {
 } // namespace
 
 void Growth(Figures& figures, int spins) {
+    // PITCHHAVEN_BENCH_CENSUS=1 prints with each sample what the memory holds and what changed in it.
+    std::optional<Census> census;
+    if (getenv("PITCHHAVEN_BENCH_CENSUS"))
+        census.emplace();
     Testing::Ordeal game(Config::GameType::Tirn, 1);
     // A measurement outlasts the guard against hangs of a route.
     alarm(0);
@@ -64,6 +95,8 @@ void Growth(Figures& figures, int spins) {
 
     ForgetRecords(game);
     std::vector<Sample> samples{{0, SettledMegabytes()}};
+    if (census)
+        fmt::print(stderr, "{0}", census->Take([&game] { return StandinRecords(game); }));
     for (int done = 0; done < spins; done += kSpinsPerBatch) {
         spinning.Spin(std::min(kSpinsPerBatch, spins - done), kFrameSeconds);
         ForgetRecords(game);
@@ -71,6 +104,8 @@ void Growth(Figures& figures, int spins) {
         samples.push_back({std::min(done + kSpinsPerBatch, spins), SettledMegabytes()});
         fmt::print(stderr, "Spun {0} of {1}: resident {2:.1f} MB.\n", samples.back().spins, spins,
                    samples.back().megabytes);
+        if (census)
+            fmt::print(stderr, "{0}", census->Take([&game] { return StandinRecords(game); }));
     }
     const int spinsPerEnd = std::min(kSpinsPerEnd, spins / 2);
     const double beforeSpins = MeanOf(samples, 0, spinsPerEnd);

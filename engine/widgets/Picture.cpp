@@ -127,7 +127,8 @@ RasterItem::Raster Picture::Paint(double pixelsPerUnit) {
     };
     if (swept || _source.isEmpty() || IsRecoloured())
         return paint();
-    return PaintedOnce(paint, _source, int(_aspect), _radius, _round, _greyed, Color().rgb(), size(), pixelsPerUnit);
+    return PaintedOnce("pictures painted", paint, _source, int(_aspect), _radius, _round, _greyed, Color().rgb(),
+                       size(), pixelsPerUnit);
 }
 
 void Picture::Foresee() {

@@ -2,6 +2,7 @@
 
 #include "engine/Log.h"
 #include "engine/async/Worker.h"
+#include "engine/widgets/CacheFill.h"
 
 #include <QCache>
 #include <QFile>
@@ -99,6 +100,17 @@ std::shared_ptr<Original> Read(const QUrl& source) {
 /// Held by a `shared_ptr`, so that one thread may paint it while another lets it go from the cache.
 std::shared_ptr<Original> OriginalOf(const QUrl& source) {
     static QCache<QUrl, std::shared_ptr<Original>> originals(kKeptOriginals);
+    static const bool registered = [] {
+        CacheFill::Register(
+            "drawings read, entries",
+            [] {
+                const std::lock_guard lock(g_cacheMutex);
+                return originals.totalCost();
+            },
+            kKeptOriginals);
+        return true;
+    }();
+    Q_UNUSED(registered);
     {
         const std::lock_guard lock(g_cacheMutex);
         if (const auto* known = originals[source])
@@ -157,8 +169,36 @@ Key KeyOf(const QUrl& source, const QSize& pixels) {
     return {source, {pixels.width(), pixels.height()}};
 }
 
+QHash<QUrl, QList<QSize>>& RenderedSizes();
+QHash<Key, std::shared_future<QImage>>& Foreseen();
+
 QCache<Key, QImage>& Rendered() {
     static QCache<Key, QImage> rendered(kKeptBytes);
+    static const bool registered = [] {
+        CacheFill::Register(
+            "drawings at a size",
+            [] {
+                const std::lock_guard lock(g_cacheMutex);
+                return rendered.totalCost();
+            },
+            kKeptBytes);
+        CacheFill::Register(
+            "drawings with sizes known, entries",
+            [] {
+                const std::lock_guard lock(g_cacheMutex);
+                return RenderedSizes().size();
+            },
+            0);
+        CacheFill::Register(
+            "drawings foreseen, entries",
+            [] {
+                const std::lock_guard lock(g_cacheMutex);
+                return Foreseen().size();
+            },
+            0);
+        return true;
+    }();
+    Q_UNUSED(registered);
     return rendered;
 }
 

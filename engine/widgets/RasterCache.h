@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/widgets/CacheFill.h"
+
 #include <QCache>
 #include <QDataStream>
 
@@ -9,13 +11,25 @@ namespace Engine {
 
 /// What `paint` gives, painted only when nothing with the same `look` was painted lately. Lists that are built anew
 /// thus get their images back, and equal items share one texture. `look` is all that the image depends on. Items paint
-/// on several threads: the cache is locked to look and to keep, never while `paint` runs.
+/// on several threads: the cache is locked to look and to keep, never while `paint` runs. Each call site keeps a cache
+/// of its own, which `name` names in `CacheFill`.
 template <class Paint, class... Look>
-auto PaintedOnce(Paint paint, const Look&... look) {
+auto PaintedOnce(const char* name, Paint paint, const Look&... look) {
     using Raster = decltype(paint());
     constexpr qsizetype kKeptBytes = 12 * 1024 * 1024;
     static QCache<QByteArray, Raster> painted(kKeptBytes);
     static std::mutex mutex;
+    static const bool registered = [name] {
+        CacheFill::Register(
+            name,
+            [] {
+                const std::lock_guard lock(mutex);
+                return painted.totalCost();
+            },
+            kKeptBytes);
+        return true;
+    }();
+    Q_UNUSED(registered);
 
     QByteArray key;
     QDataStream stream(&key, QIODevice::WriteOnly);

@@ -1,5 +1,6 @@
 #include "engine/widgets/TextBlock.h"
 
+#include "engine/widgets/CacheFill.h"
 #include "engine/widgets/Fonts.h"
 #include "engine/widgets/PictureCache.h"
 
@@ -72,6 +73,17 @@ QImage PaintEdge(const QPainterPath& glyph, const TextBlock::Ink& ink) {
 void DrawEdges(QPainter& painter, const QGlyphRun& run, const QPointF& origin, const TextBlock::Ink& ink) {
     static QCache<std::pair<QString, quint32>, QImage> edges(kKeptEdgeBytes);
     static std::mutex edgesMutex;
+    static const bool registered = [] {
+        CacheFill::Register(
+            "glyph edges",
+            [] {
+                const std::lock_guard lock(edgesMutex);
+                return edges.totalCost();
+            },
+            kKeptEdgeBytes);
+        return true;
+    }();
+    Q_UNUSED(registered);
     const QRawFont font = run.rawFont();
     const double scale = painter.transform().m11();
     const QString look = QStringLiteral("%1 %2 %3 %4 %5 %6 %7")
