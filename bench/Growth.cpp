@@ -12,7 +12,16 @@ namespace {
 
 constexpr double kGrowthLimit = 5;
 constexpr int kRestarts = 50;
-constexpr int kWarmUpSpins = 30;
+/// What fills as auto-spin goes on and the rarer sights show, each bounded, and when it is full: the team's chat holds
+/// the 50 lines that the stand-in keeps after some 600 to 1,000 spins, as its other players chat (34 more bubbles, some
+/// 3 MB), the drawings of the rarer sights have all been read after some 900 (136 of the 400 that the picture cache
+/// keeps), and the glyph edges fill their 4 MB after some 2,000. Resident memory rose by some 5 MB over the first 2,000
+/// spins as they filled, and by some 2 MB over the 8,000 after, while the live objects and the caches stayed as they
+/// were; so the growth is measured once they are full (PITCHHAVEN_BENCH_CENSUS=1 shows each beside the heap and the
+/// live objects).
+constexpr int kWarmUpSpins = 2000;
+/// For a run without spins, which only shows that the part runs.
+constexpr int kQuickWarmUpSpins = 30;
 constexpr int kWarmUpRestarts = 5;
 constexpr int kSpinsPerBatch = 50;
 /// Resident memory swings by several megabytes from one batch of spins to the next, as the picture caches and the
@@ -91,7 +100,13 @@ void Growth(Figures& figures, int spins) {
     meter.drawEvery = kDrawEvery;
     Spinning spinning(game, meter);
     spinning.StartAutoSpin();
-    spinning.Spin(kWarmUpSpins, kFrameSeconds);
+    const int warmUpSpins = spins > 0 ? kWarmUpSpins : kQuickWarmUpSpins;
+    for (int done = 0; done < warmUpSpins; done += kSpinsPerBatch) {
+        spinning.Spin(std::min(kSpinsPerBatch, warmUpSpins - done), kFrameSeconds);
+        ForgetRecords(game);
+        meter.Restart();
+    }
+    fmt::print(stderr, "Warmed up with {0} spins.\n", warmUpSpins);
 
     ForgetRecords(game);
     std::vector<Sample> samples{{0, SettledMegabytes()}};
