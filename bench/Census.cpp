@@ -4,6 +4,7 @@
 #include "engine/widgets/CacheFill.h"
 
 #include <QQmlEngine>
+#include <QSGTexture>
 #include <private/qhooks_p.h>
 #include <private/qv4engine_p.h>
 #include <private/qv4mm_p.h>
@@ -129,8 +130,15 @@ Census::Counts Census::Measure() const {
 
     const std::lock_guard lock(g_objectsMutex);
     counts["objects: all"] = double(g_objects->size());
-    for (QObject* object : *g_objects)
+    for (QObject* object : *g_objects) {
         counts[std::string("object: ") + object->metaObject()->className()] += 1;
+        // Of the textures' own pixels, four bytes each; those in an atlas share its texture.
+        if (const auto* texture = qobject_cast<const QSGTexture*>(object)) {
+            const QSize pixels = texture->textureSize();
+            counts[texture->isAtlasTexture() ? "textures: in atlases MB" : "textures: own MB"] +=
+                4.0 * pixels.width() * pixels.height() / kMegabyte;
+        }
+    }
     return counts;
 }
 
