@@ -3,6 +3,7 @@
 #include <QtGlobal>
 
 #include <functional>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -19,5 +20,23 @@ struct Fill {
 /// Called once by each cache, with a call that locks the cache to read how much it holds.
 void Register(std::string name, std::function<qsizetype()> kept, qsizetype most);
 std::vector<Fill> Fills();
+
+/// What a cache of images holds in bytes, read under the lock that guards it.
+template <class Cache>
+std::function<qsizetype()> CostUnder(const Cache& cache, std::mutex& mutex) {
+    return [&cache, &mutex] {
+        const std::lock_guard lock(mutex);
+        return qsizetype(cache.totalCost());
+    };
+}
+
+/// How many entries a container holds, read under the lock that guards it.
+template <class Container>
+std::function<qsizetype()> SizeUnder(const Container& container, std::mutex& mutex) {
+    return [&container, &mutex] {
+        const std::lock_guard lock(mutex);
+        return qsizetype(container.size());
+    };
+}
 
 } // namespace Engine::CacheFill

@@ -100,17 +100,9 @@ std::shared_ptr<Original> Read(const QUrl& source) {
 /// Held by a `shared_ptr`, so that one thread may paint it while another lets it go from the cache.
 std::shared_ptr<Original> OriginalOf(const QUrl& source) {
     static QCache<QUrl, std::shared_ptr<Original>> originals(kKeptOriginals);
-    static const bool registered = [] {
-        CacheFill::Register(
-            "drawings read, entries",
-            [] {
-                const std::lock_guard lock(g_cacheMutex);
-                return originals.totalCost();
-            },
-            kKeptOriginals);
-        return true;
-    }();
-    Q_UNUSED(registered);
+    [[maybe_unused]] static const bool registered =
+        (CacheFill::Register("drawings read, entries", CacheFill::CostUnder(originals, g_cacheMutex), kKeptOriginals),
+         true);
     {
         const std::lock_guard lock(g_cacheMutex);
         if (const auto* known = originals[source])
@@ -174,31 +166,13 @@ QHash<Key, std::shared_future<QImage>>& Foreseen();
 
 QCache<Key, QImage>& Rendered() {
     static QCache<Key, QImage> rendered(kKeptBytes);
-    static const bool registered = [] {
-        CacheFill::Register(
-            "drawings at a size",
-            [] {
-                const std::lock_guard lock(g_cacheMutex);
-                return rendered.totalCost();
-            },
-            kKeptBytes);
-        CacheFill::Register(
-            "drawings with sizes known, entries",
-            [] {
-                const std::lock_guard lock(g_cacheMutex);
-                return RenderedSizes().size();
-            },
-            0);
-        CacheFill::Register(
-            "drawings foreseen, entries",
-            [] {
-                const std::lock_guard lock(g_cacheMutex);
-                return Foreseen().size();
-            },
-            0);
+    [[maybe_unused]] static const bool registered = [] {
+        CacheFill::Register("drawings at a size", CacheFill::CostUnder(rendered, g_cacheMutex), kKeptBytes);
+        CacheFill::Register("drawings with sizes known, entries", CacheFill::SizeUnder(RenderedSizes(), g_cacheMutex),
+                            0);
+        CacheFill::Register("drawings foreseen, entries", CacheFill::SizeUnder(Foreseen(), g_cacheMutex), 0);
         return true;
     }();
-    Q_UNUSED(registered);
     return rendered;
 }
 

@@ -19,17 +19,8 @@ auto PaintedOnce(const char* name, Paint paint, const Look&... look) {
     constexpr qsizetype kKeptBytes = 12 * 1024 * 1024;
     static QCache<QByteArray, Raster> painted(kKeptBytes);
     static std::mutex mutex;
-    static const bool registered = [name] {
-        CacheFill::Register(
-            name,
-            [] {
-                const std::lock_guard lock(mutex);
-                return painted.totalCost();
-            },
-            kKeptBytes);
-        return true;
-    }();
-    Q_UNUSED(registered);
+    [[maybe_unused]] static const bool registered =
+        (CacheFill::Register(name, CacheFill::CostUnder(painted, mutex), kKeptBytes), true);
 
     QByteArray key;
     QDataStream stream(&key, QIODevice::WriteOnly);

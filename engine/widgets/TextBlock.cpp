@@ -73,17 +73,8 @@ QImage PaintEdge(const QPainterPath& glyph, const TextBlock::Ink& ink) {
 void DrawEdges(QPainter& painter, const QGlyphRun& run, const QPointF& origin, const TextBlock::Ink& ink) {
     static QCache<std::pair<QString, quint32>, QImage> edges(kKeptEdgeBytes);
     static std::mutex edgesMutex;
-    static const bool registered = [] {
-        CacheFill::Register(
-            "glyph edges",
-            [] {
-                const std::lock_guard lock(edgesMutex);
-                return edges.totalCost();
-            },
-            kKeptEdgeBytes);
-        return true;
-    }();
-    Q_UNUSED(registered);
+    [[maybe_unused]] static const bool registered =
+        (CacheFill::Register("glyph edges", CacheFill::CostUnder(edges, edgesMutex), kKeptEdgeBytes), true);
     const QRawFont font = run.rawFont();
     const double scale = painter.transform().m11();
     const QString look = QStringLiteral("%1 %2 %3 %4 %5 %6 %7")
