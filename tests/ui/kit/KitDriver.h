@@ -8,7 +8,8 @@ class KitDriver : public Driver {
 protected:
     /// Shows QML objects on an otherwise empty canvas.
     QQuickItem* Show(const QString& objects) {
-        QQuickItem* root = Load("import Pitchhaven.Kit\nItem { anchors.fill: parent\n" + objects + "\n}");
+        QQuickItem* root =
+            Load("import Pitchhaven.Engine\nimport Pitchhaven.Kit\nItem { anchors.fill: parent\n" + objects + "\n}");
         Step();
         return root;
     }

@@ -78,5 +78,130 @@ TEST_F(Surfaces, ABoardPanelLooksAsAPanelAndOnlyAnOpaqueFaceHasAnOpaqueMiddle) {
     }
 }
 
+/// Rows of QtQuick's rectangle and ours with the same properties, side by side over a ground that shows any gap.
+constexpr const char* kRoundedRows[] = {
+    "radius: 24; color: '#3060c0'",
+    "radius: 40; color: '#803060c0'; border.width: 6; border.color: '#f0e0a0'",
+    ("radius: 30; border.width: 4; border.color: '#80ffffff'; gradient: Gradient { GradientStop { position: 0; "
+     "color: '#c0203040' } GradientStop { position: 0.1; color: '#e05080c0' } GradientStop { position: 0.6; "
+     "color: '#ff80ff80' } GradientStop { position: 1; color: '#c0102030' } }"),
+    ("radius: 24; gradient: Gradient { orientation: Gradient.Horizontal; GradientStop { position: 0; color: 'red' } "
+     "GradientStop { position: 0.03; color: 'white' } GradientStop { position: 1; color: 'blue' } }"),
+    "radius: height / 2; color: 'white'; antialiasing: false",
+    "radius: 6; color: 'transparent'; border.width: 3; border.color: 'yellow'",
+    "radius: 100; color: '#ffa020'; border.width: 10; border.color: '#202020'",
+};
+
+QString RoundedPairs() {
+    QString objects = "Rectangle { width: 1080; height: 1920; color: '#402020' }";
+    for (int row = 0; row < std::ssize(kRoundedRows); ++row) {
+        for (const char* type : {"Rectangle", "RoundedRectangle"}) {
+            objects += QString("%1 { objectName: '%1 %2'; x: %3; y: %4; width: 440; height: 160; %5 }")
+                           .arg(type)
+                           .arg(row)
+                           .arg(type == std::string_view("Rectangle") ? 40 : 560)
+                           .arg(40 + 220 * row)
+                           .arg(kRoundedRows[row]);
+        }
+    }
+    return objects;
+}
+
+/// The 4×4 blocks of the window that the bounding boxes of an item's triangles span, summed over its triangles: what
+/// a tiled software renderer steps through to draw it.
+long BlocksSpanned(QQuickItem* item) {
+    long blocks = 0;
+    const QTransform toWindow = QQuickItemPrivate::get(item)->itemToWindowTransform();
+    const std::function<void(QSGNode*)> walk = [&](QSGNode* node) {
+        if (node->type() == QSGNode::GeometryNodeType) {
+            const QSGGeometry* geometry = static_cast<QSGGeometryNode*>(node)->geometry();
+            const auto* bytes = static_cast<const char*>(geometry->vertexData());
+            const auto point = [&](int index) {
+                const auto* xy = reinterpret_cast<const float*>(bytes + index * geometry->sizeOfVertex());
+                return toWindow.map(QPointF(xy[0], xy[1]));
+            };
+            std::vector<int> order;
+            for (int i = 0; i < std::max(geometry->indexCount(), 0); ++i)
+                order.push_back(geometry->indexType() == QSGGeometry::UnsignedShortType
+                                    ? geometry->indexDataAsUShort()[i]
+                                    : int(geometry->indexDataAsUInt()[i]));
+            if (order.empty())
+                for (int i = 0; i < geometry->vertexCount(); ++i)
+                    order.push_back(i);
+            const bool strip = geometry->drawingMode() == QSGGeometry::DrawTriangleStrip;
+            for (std::size_t i = 2; i < order.size(); i += strip ? 1 : 3) {
+                const QPointF p = point(order[i - 2]), q = point(order[i - 1]), r = point(order[i]);
+                const auto span = [](double low, double high) {
+                    return long(std::floor(high / 4) - std::floor(low / 4) + 1);
+                };
+                blocks += span(std::min({p.x(), q.x(), r.x()}), std::max({p.x(), q.x(), r.x()})) *
+                          span(std::min({p.y(), q.y(), r.y()}), std::max({p.y(), q.y(), r.y()}));
+            }
+        }
+        for (QSGNode* child = node->firstChild(); child; child = child->nextSibling())
+            walk(child);
+    };
+    if (QSGNode* paint = QQuickItemPrivate::get(item)->paintNode)
+        walk(paint);
+    return blocks;
+}
+
+/// The largest difference of a colour channel between two items' pixels and their surroundings.
+int LargestDifferenceAround(const QImage& drawn, const QQuickItem* one, const QQuickItem* other) {
+    const QRect area = one->mapRectToScene(one->boundingRect()).toAlignedRect().adjusted(-2, -2, 2, 2);
+    const QPoint offset = other->mapToScene({0, 0}).toPoint() - one->mapToScene({0, 0}).toPoint();
+    int largest = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor a = drawn.pixelColor(x, y), b = drawn.pixelColor(QPoint(x, y) + offset);
+            largest = std::max(
+                {largest, std::abs(a.red() - b.red()), std::abs(a.green() - b.green()), std::abs(a.blue() - b.blue())});
+        }
+    }
+    return largest;
+}
+
+/// A gap that shows the ground, a wrong colour or a fold that blends a translucent face twice differs by 50 and more;
+/// the fringes of the two drawings differ by less.
+constexpr int kLikeQtQuick = 40;
+
+TEST_F(Surfaces, ARoundRectangleLooksAsQtQuicksOwnForMuchLessOfTheRenderersWork) {
+    Show(RoundedPairs());
+    const QImage drawn = Get("Rectangle 0")->window()->grabWindow();
+    long ours = 0, theirs = 0;
+    for (int row = 0; row < std::ssize(kRoundedRows); ++row) {
+        QQuickItem* qtQuicks = Get(QString("Rectangle %1").arg(row));
+        QQuickItem* own = Get(QString("RoundedRectangle %1").arg(row));
+        EXPECT_LE(LargestDifferenceAround(drawn, qtQuicks, own), kLikeQtQuick) << kRoundedRows[row];
+        ours += BlocksSpanned(own);
+        theirs += BlocksSpanned(qtQuicks);
+    }
+    EXPECT_LT(ours, theirs * 0.7);
+}
+
+TEST_F(Surfaces, ARoundRectangleLeavesToQtQuickWhatItDoesNotDrawItselfAndTakesItBack) {
+    Show(R"(Rectangle { width: 1080; height: 1920; color: '#402020' }
+            Rectangle { id: theirs; objectName: 'Theirs'; x: 40; y: 40; width: 440; height: 160; color: '#3060c0';
+                        border.color: 'white' }
+            RoundedRectangle { objectName: 'Ours'; x: 560; y: 40; width: 440; height: 160; color: theirs.color;
+                               radius: theirs.radius; border.width: theirs.border.width; border.color: 'white' })");
+    QQuickItem* theirs = Get("Theirs");
+    // Round, square, a border as wide as the radius, a gradient by a preset's name, and round again.
+    const std::vector<std::pair<double, double>> shapes{{24, 0}, {0, 4}, {12, 12}, {30, 2}};
+    for (const auto& [radius, border] : shapes) {
+        theirs->setProperty("radius", radius);
+        theirs->property("border").value<QObject*>()->setProperty("width", border);
+        Step();
+        EXPECT_LE(LargestDifferenceAround(theirs->window()->grabWindow(), theirs, Get("Ours")), kLikeQtQuick)
+            << radius << ", " << border;
+    }
+    for (const QVariant& gradient : {QVariant("NightFade"), QVariant()}) {
+        for (QQuickItem* item : {theirs, Get("Ours")})
+            item->setProperty("gradient", gradient);
+        Step();
+        EXPECT_LE(LargestDifferenceAround(theirs->window()->grabWindow(), theirs, Get("Ours")), kLikeQtQuick);
+    }
+}
+
 } // namespace
 } // namespace Testing

@@ -1,8 +1,9 @@
 import QtQuick
+import Pitchhaven.Engine
 import Pitchhaven.Kit
 
 // Shows, while a view moves, how far down it is.
-Rectangle {
+RoundedRectangle {
     id: root
 
     required property Flickable view

@@ -1,8 +1,9 @@
 import QtQuick
+import Pitchhaven.Engine
 import Pitchhaven.Kit
 
 // A raised surface: a shaded face above a darker lip.
-Rectangle {
+RoundedRectangle {
     id: root
 
     property Tone tone: Theme.panel
@@ -14,7 +15,7 @@ Rectangle {
     radius: Theme.radius
     color: "transparent"
 
-    Rectangle {
+    RoundedRectangle {
         // The lip shows only below the face and beside its lower corners. Beneath the rest of an opaque face it would
         // be drawn for nothing, so there it is only as tall as those need, with its upper corners well under the face.
         readonly property bool faceHidesTop: root.tone.top.a === 1 && root.tone.bottom.a === 1
@@ -27,7 +28,7 @@ Rectangle {
         color: root.lipColor
     }
 
-    Rectangle {
+    RoundedRectangle {
         width: root.width
         height: root.height - root.lip
         radius: root.radius

@@ -1,4 +1,5 @@
 import QtQuick
+import Pitchhaven.Engine
 import Pitchhaven.Kit
 
 // The glossy surface of buttons, tags and bars.
@@ -11,7 +12,7 @@ Panel {
     lip: Theme.lip
     rimWidth: 0
 
-    Rectangle {
+    RoundedRectangle {
         // Drawn in further on a rounder plate, so that it stays inside the curve.
         x: root.glossInset * 1.2 + Math.max(0, root.radius - root.glossInset - height / 2) * 0.65
         y: root.glossInset * 0.7

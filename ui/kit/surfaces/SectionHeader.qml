@@ -1,4 +1,5 @@
 import QtQuick
+import Pitchhaven.Engine
 import Pitchhaven.Kit
 
 // A heading between two rules, across a list or a panel.
@@ -13,7 +14,7 @@ Item {
     implicitWidth: root.parent?.width ?? 0
     implicitHeight: 84
 
-    component Rule: Rectangle {
+    component Rule: RoundedRectangle {
         anchors.verticalCenter: parent.verticalCenter
         height: 4
         radius: 2

@@ -1,8 +1,9 @@
 import QtQuick
+import Pitchhaven.Engine
 import Pitchhaven.Kit
 
 // A hollow in a panel.
-Rectangle {
+RoundedRectangle {
     radius: Theme.radius
     color: Theme.well
 }

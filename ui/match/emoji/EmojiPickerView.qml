@@ -50,7 +50,7 @@ Item {
         visible: false
         onVisibleChanged: if (visible) opening.restart()
 
-        Rectangle {
+        RoundedRectangle {
             x: root.width - 108
             y: root.height - 34
             width: Theme.largeGap

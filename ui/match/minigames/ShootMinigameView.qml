@@ -100,7 +100,7 @@ MinigameStage {
             source: "art/stage-" + Theme.edition + ".svg"
         }
 
-        Rectangle {
+        RoundedRectangle {
             anchors.fill: parent
             anchors.margins: -border.width / 2
             radius: 44

@@ -1,4 +1,5 @@
 import QtQuick
+import Pitchhaven.Engine
 import Pitchhaven.Kit
 
 // A pulsing frame around what a hint speaks of.
@@ -9,7 +10,7 @@ Item {
     property bool darkens: false
     property bool pressed: false
 
-    Rectangle {
+    RoundedRectangle {
         anchors.fill: frame
         anchors.margins: -border.width
         radius: frame.radius + border.width
@@ -19,7 +20,7 @@ Item {
         border.width: 4000
     }
 
-    Rectangle {
+    RoundedRectangle {
         id: frame
 
         anchors.fill: parent
@@ -30,7 +31,7 @@ Item {
         border.width: Theme.panelLip
     }
 
-    Rectangle {
+    RoundedRectangle {
         id: pulse
 
         property real spread

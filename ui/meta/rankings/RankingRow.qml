@@ -44,7 +44,7 @@ TapArea {
         RowHalf { objectName: "L" }
         RowHalf { objectName: "R"; isRight: true }
 
-        Rectangle {
+        RoundedRectangle {
             x: position.x + (position.width - width) / 2
             y: (root.faceHeight - height) / 2
             width: 80

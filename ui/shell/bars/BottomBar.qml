@@ -47,7 +47,7 @@ Item {
         PositionReproducer { rectTransform: highlightRect; copyX: true }
     }
 
-    Rectangle {
+    RoundedRectangle {
         id: highlight
 
         objectName: "ChristmasHighlight"

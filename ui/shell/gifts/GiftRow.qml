@@ -1,10 +1,11 @@
 import QtQuick
+import Pitchhaven.Engine
 import Pitchhaven.Kit
 import Pitchhaven.Localization
 import Pitchhaven.Shell
 import Pitchhaven.Profile
 
-Rectangle {
+RoundedRectangle {
     id: root
 
     readonly property real textX: 196

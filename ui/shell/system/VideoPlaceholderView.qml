@@ -95,7 +95,7 @@ Item {
                     NumberAnimation { to: 0; duration: 3 * Theme.slow }
                 }
 
-                Rectangle {
+                RoundedRectangle {
                     anchors.centerIn: rally
                     width: ball.width
                     height: Theme.margin

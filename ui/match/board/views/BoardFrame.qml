@@ -38,7 +38,7 @@ InputBlocker {
         clip: true
     }
 
-    Rectangle {
+    RoundedRectangle {
         width: root.width
         height: root.frameHeight - Theme.panelLip
         radius: Theme.radius
@@ -50,7 +50,7 @@ InputBlocker {
             GradientStop { position: 1; color: Theme.faded(root.dusk, 0.6) }
         }
 
-        Rectangle {
+        RoundedRectangle {
             anchors.fill: parent
             radius: parent.radius
             color: Theme.clear

@@ -76,7 +76,7 @@ Item {
         height: root.height - Theme.panelLip
         scale: button.pressed ? 0.975 : 1
 
-        Rectangle {
+        RoundedRectangle {
             y: Theme.panelLip
             width: face.width
             height: face.height
@@ -92,7 +92,7 @@ Item {
 
             InningButton {}
 
-            Rectangle {
+            RoundedRectangle {
                 anchors.fill: parent
                 radius: Theme.radius
                 color: root.tab.backgroundColor
@@ -109,7 +109,7 @@ Item {
             }
         }
 
-        Rectangle {
+        RoundedRectangle {
             anchors.fill: parent
             radius: Theme.radius
             color: score.visible ? Theme.faded(Theme.panel.bottom, root.finishedShade) : Theme.clear

@@ -138,7 +138,7 @@ TapArea {
 
             RectTransform { anchorMin: Qt.point(0.5, 1); anchorMax: Qt.point(0.5, 1); pivot: Qt.point(0.5, 1) }
 
-            Rectangle {
+            RoundedRectangle {
                 width: parent.width
                 height: parent.height + radius
                 radius: Theme.radius

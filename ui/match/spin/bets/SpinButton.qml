@@ -21,7 +21,7 @@ GameButton {
         PropertyAction { objectName: "Reversed"; target: root; property: "held"; value: false }
     }
 
-    Rectangle {
+    RoundedRectangle {
         id: glow
 
         x: -border.width

@@ -4,7 +4,7 @@ import Pitchhaven.Engine
 import Pitchhaven.Kit
 
 // What the last spin gave. While there is nothing to show, a row of lamps takes its place.
-Rectangle {
+RoundedRectangle {
     id: root
 
     property bool spinning: false

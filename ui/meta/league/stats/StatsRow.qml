@@ -36,7 +36,7 @@ Picture {
         anchors.fill: parent
         aspect: Picture.Stretch
 
-        Rectangle {
+        RoundedRectangle {
             objectName: "ScoreLine"
             width: root.width
             height: root.faceHeight

@@ -32,7 +32,7 @@ TapArea {
             anchors.fill: parent
         }
 
-        Rectangle {
+        RoundedRectangle {
             width: root.width
             height: root.faceHeight
             radius: 26

@@ -38,7 +38,7 @@ Panel {
             y: 104
             spacing: Theme.smallGap
 
-            Rectangle {
+            RoundedRectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 width: Theme.iconSize
                 height: width

@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Pitchhaven.Engine
 import Pitchhaven.Kit
 import Pitchhaven.Localization
 import Pitchhaven.Profile
@@ -99,7 +100,7 @@ Panel {
         }
     }
 
-    Rectangle {
+    RoundedRectangle {
         x: root.totalWidth
         y: 174
         width: root.width - x - Theme.gap

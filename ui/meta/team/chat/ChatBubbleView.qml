@@ -1,4 +1,5 @@
 import QtQuick
+import Pitchhaven.Engine
 import Pitchhaven.Kit
 import Pitchhaven.Shell
 import Pitchhaven.Team
@@ -70,7 +71,7 @@ TapArea {
         color: root.light ? Theme.ink : Theme.text
     }
 
-    Rectangle {
+    RoundedRectangle {
         objectName: "UnreadIndicator"
         x: root.width - width + Theme.panelLip
         y: -Theme.panelLip

@@ -37,7 +37,7 @@ PopupContent {
             height: 64
             visible: false
 
-            Rectangle { anchors.fill: parent; radius: height / 2; color: Theme.text }
+            RoundedRectangle { anchors.fill: parent; radius: height / 2; color: Theme.text }
             Icon { x: Theme.gap; y: Theme.panelLip; size: 48; name: "warning" }
             Body { objectName: "Text"; x: Theme.iconSize; width: root.width - x - Theme.gap; height: parent.height }
         }

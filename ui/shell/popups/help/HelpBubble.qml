@@ -19,7 +19,7 @@ Item {
     SetAlphaAndFlowAnim { animTime: 0.25; animFPS: 60; yAddition: -60 }
     CloseOnTapOnOverlay {}
 
-    Rectangle {
+    RoundedRectangle {
         x: root.pointsAt - width / 2
         y: frame.y - height / 2 + Theme.smallGap
         width: Theme.iconSize

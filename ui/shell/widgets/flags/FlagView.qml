@@ -24,7 +24,7 @@ Item {
 
     FlagController { id: controller }
 
-    Rectangle {
+    RoundedRectangle {
         y: root.ringWidth
         width: root.width
         height: root.height
@@ -32,7 +32,7 @@ Item {
         color: Theme.shade
     }
 
-    Rectangle {
+    RoundedRectangle {
         anchors.fill: parent
         radius: width / 2
         color: Theme.neutral.bottom

@@ -3,7 +3,7 @@ import Pitchhaven.Engine
 import Pitchhaven.Kit
 import Pitchhaven.Shell
 
-Rectangle {
+RoundedRectangle {
     id: root
 
     objectName: "SquareFlag"
