@@ -14,7 +14,7 @@ class QSGTexture;
 
 namespace Engine {
 
-/// Draws an emitter's particles, reusing its child nodes from frame to frame.
+/// Draws an emitter's particles, one child node for each picture and opacity, reused from frame to frame.
 class ParticleNode final : public QSGNode {
 public:
     /// `extent` is the size of the largest particle, at which the picture is rendered.
@@ -24,13 +24,19 @@ public:
     const QUrl& Picture() const { return _picture; }
     void Show(std::span<const ParticlePose> poses);
 
+    /// Particles of equal opacity share a group: its steps between none and whole.
+    static constexpr double kOpacitySteps = 16;
+
 private:
+    using GroupKey = std::pair<QSGTexture*, int>;
+
     QSGTexture* TextureFor(QRgb tint);
 
     QQuickWindow& _window;
     QUrl _picture;
     int _extent;
     std::map<QRgb, std::unique_ptr<QSGTexture>> _textures;
+    std::map<GroupKey, QSGOpacityNode*> _groups;
 };
 
 } // namespace Engine

@@ -1,7 +1,12 @@
 #include "engine/particles/ParticleEmitter.h"
+#include "engine/particles/ParticleNode.h"
 #include "tests/support/driver/Driver.h"
 
 #include <QAbstractAnimation>
+#include <QImage>
+#include <QSGGeometryNode>
+#include <QTemporaryDir>
+#include <private/qquickitem_p.h>
 
 namespace Testing {
 namespace {
@@ -93,6 +98,69 @@ TEST_F(Particles, MayBeDestroyedWhileFadedOut) {
     Engine::Destroy(emitter);
     Step();
     EXPECT_TRUE(doomed.isNull());
+}
+
+TEST_F(Particles, DrawEachPictureAndOpacityAsOneGeometryOldestFirst) {
+    QTemporaryDir folder;
+    QImage picture(16, 16, QImage::Format_ARGB32);
+    picture.fill(QColor(255, 255, 255, 200));
+    ASSERT_TRUE(picture.save(folder.filePath("dot.png")));
+    Make(QString("burst: 60; rate: 40; duration: 1; style { picture: '%1'; tints: ['red', 'blue', 'white']; "
+                 "size: 40; life: 1.2; fadeOut: 0.8; speed: 300; spin: 90 }")
+             .arg(QUrl::fromLocalFile(folder.filePath("dot.png")).toString()));
+    emitter->Play();
+    for (int frame = 0; frame < 40; ++frame) {
+        Step();
+        Render();
+    }
+    const std::vector<Engine::ParticlePose> poses = emitter->Poses();
+    ASSERT_GT(poses.size(), 60U);
+    const auto indexOf = [&](QPointF corner) {
+        for (std::size_t index = 0; index < poses.size(); ++index) {
+            const Engine::ParticlePose& pose = poses[index];
+            const QPointF first = QTransform::fromTranslate(pose.centre.x(), pose.centre.y())
+                                      .rotate(pose.rotation)
+                                      .map(QPointF(-pose.width / 2, -pose.height / 2));
+            if (QLineF(first, corner).length() < 0.01)
+                return std::ptrdiff_t(index);
+        }
+        return std::ptrdiff_t(-1);
+    };
+
+    // For each geometry that draws, in drawing order, the particles of its quads.
+    std::vector<std::vector<std::ptrdiff_t>> groups;
+    const std::function<void(QSGNode*, double)> walk = [&](QSGNode* node, double opacity) {
+        if (node->type() == QSGNode::OpacityNodeType)
+            opacity *= static_cast<QSGOpacityNode*>(node)->opacity();
+        if (node->type() == QSGNode::GeometryNodeType && opacity > 0) {
+            const QSGGeometry* geometry = static_cast<QSGGeometryNode*>(node)->geometry();
+            std::vector<std::ptrdiff_t> group;
+            for (int vertex = 0; vertex < geometry->vertexCount(); vertex += 6) {
+                const QSGGeometry::TexturedPoint2D& corner = geometry->vertexDataAsTexturedPoint2D()[vertex];
+                group.push_back(indexOf({corner.x, corner.y}));
+            }
+            if (!group.empty())
+                groups.push_back(group);
+        }
+        for (QSGNode* child = node->firstChild(); child; child = child->nextSibling())
+            walk(child, opacity);
+    };
+    walk(QQuickItemPrivate::get(emitter)->paintNode, 1);
+
+    // Every particle that can be seen is drawn once, by far fewer geometries than particles, and each geometry starts
+    // later in the emitter's list than the one drawn before it, as its particles do.
+    std::vector<std::ptrdiff_t> drawn;
+    for (const auto& group : groups) {
+        EXPECT_TRUE(std::ranges::is_sorted(group));
+        drawn.insert(drawn.end(), group.begin(), group.end());
+    }
+    const auto seen = std::ranges::count_if(poses, [](const Engine::ParticlePose& pose) {
+        return std::lround(pose.opacity * Engine::ParticleNode::kOpacitySteps) > 0;
+    });
+    EXPECT_EQ(std::ssize(drawn), seen);
+    EXPECT_EQ(std::ranges::count(drawn, -1), 0);
+    EXPECT_LT(std::ssize(groups), seen / 3);
+    EXPECT_TRUE(std::ranges::is_sorted(groups, {}, [](const auto& group) { return group.front(); }));
 }
 
 } // namespace
