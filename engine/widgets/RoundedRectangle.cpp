@@ -226,12 +226,15 @@ void BuildRoundedGeometry(const RoundedShape& shape, QSGGeometry& geometry) {
         column(radius, [&](qsizetype k) { return face[k]; });
         column(width - radius, [&](qsizetype k) { return face[outline.size() - 1 - k]; });
 
-        // The middle, one quad between each pair of stops.
+        // The middle, one quad between each pair of stops. Its rows within the corners' height move as the columns'
+        // points at that height do, or a stop there would not meet its columns' and one near the edge would fold.
         if (width - 2 * radius > kSame) {
             quint16 leftEnd = face.front(), rightEnd = face.back();
             const auto row = [&](double y) {
-                const quint16 a = mesh.Add({radius, y}, fillAt(y), {});
-                const quint16 b = mesh.Add({width - radius, y}, fillAt(y), {});
+                const QPointF along{0, shape.smooth ? std::max(radius - y, 0.0) - std::max(y - (height - radius), 0.0)
+                                                    : 0};
+                const quint16 a = mesh.Add({radius, y}, fillAt(y), along);
+                const quint16 b = mesh.Add({width - radius, y}, fillAt(y), along);
                 mesh.Quad(leftEnd, rightEnd, a, b);
                 leftEnd = a;
                 rightEnd = b;
