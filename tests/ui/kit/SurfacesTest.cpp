@@ -92,6 +92,9 @@ constexpr const char* kRoundedRows[] = {
     "radius: height / 2; color: 'white'; antialiasing: false",
     "radius: 6; color: 'transparent'; border.width: 3; border.color: 'yellow'",
     "radius: 100; color: '#ffa020'; border.width: 10; border.color: '#202020'",
+    // QtQuick draws nothing of a gradient when the colour is transparent and there is no border.
+    ("radius: 20; color: 'transparent'; gradient: Gradient { GradientStop { position: 0; color: 'red' } "
+     "GradientStop { position: 1; color: 'blue' } }"),
 };
 
 QString RoundedPairs() {
@@ -188,8 +191,9 @@ TEST_F(Surfaces, ARoundRectangleLeavesToQtQuickWhatItDoesNotDrawItselfAndTakesIt
             RoundedRectangle { objectName: 'Ours'; x: 560; y: 40; width: 440; height: 160; color: theirs.color;
                                radius: theirs.radius; border.width: theirs.border.width; border.color: 'white' })");
     QQuickItem* theirs = Get("Theirs");
-    // Round, square, a border as wide as the radius, a gradient by a preset's name, and round again.
-    const std::vector<std::pair<double, double>> shapes{{24, 0}, {0, 4}, {12, 12}, {30, 2}};
+    // Round, square, a border as wide as the radius, a radius that a binding made NaN, a gradient by a preset's name,
+    // and round again.
+    const std::vector<std::pair<double, double>> shapes{{24, 0}, {0, 4}, {12, 12}, {qQNaN(), 0}, {30, 2}};
     for (const auto& [radius, border] : shapes) {
         theirs->setProperty("radius", radius);
         theirs->property("border").value<QObject*>()->setProperty("width", border);
