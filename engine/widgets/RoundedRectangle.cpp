@@ -1,11 +1,13 @@
 #include "engine/widgets/RoundedRectangle.h"
 
+#include <QQuickWindow>
 #include <QSGGeometryNode>
 #include <QtQuick/private/qsgdefaultinternalrectanglenode_p.h>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <compare>
 #include <numbers>
 #include <vector>
 
@@ -103,12 +105,14 @@ const QSGGeometry::AttributeSet& RoundedAttributes() {
 }
 
 bool CanBuildRounded(const RoundedShape& shape) {
+    // A binding can give NaN or an infinity; QtQuick's rectangle draws those square or not at all.
+    const auto finite = [](auto... values) { return (std::isfinite(values) && ...); };
     const double shortest = std::min(shape.size.width(), shape.size.height());
-    if (shortest <= 0 || shape.fill.isEmpty() || shape.fill.size() > kMostStops ||
-        std::min(shape.radius, shortest / 2) <= shape.border)
+    if (!finite(shape.size.width(), shape.size.height(), shape.radius, shape.border) || shortest <= 0 ||
+        shape.fill.isEmpty() || shape.fill.size() > kMostStops || std::min(shape.radius, shortest / 2) <= shape.border)
         return false;
-    for (qsizetype i = 1; i < shape.fill.size(); ++i) {
-        if (shape.fill[i].first - shape.fill[i - 1].first < kSame)
+    for (qsizetype i = 0; i < shape.fill.size(); ++i) {
+        if (!finite(shape.fill[i].first) || (i > 0 && shape.fill[i].first - shape.fill[i - 1].first < kSame))
             return false;
     }
     return true;
@@ -226,12 +230,15 @@ void BuildRoundedGeometry(const RoundedShape& shape, QSGGeometry& geometry) {
         column(radius, [&](qsizetype k) { return face[k]; });
         column(width - radius, [&](qsizetype k) { return face[outline.size() - 1 - k]; });
 
-        // The middle, one quad between each pair of stops.
+        // The middle, one quad between each pair of stops. Its rows within the corners' height move as the columns'
+        // points at that height do, or a stop there would not meet its columns' and one near the edge would fold.
         if (width - 2 * radius > kSame) {
             quint16 leftEnd = face.front(), rightEnd = face.back();
             const auto row = [&](double y) {
-                const quint16 a = mesh.Add({radius, y}, fillAt(y), {});
-                const quint16 b = mesh.Add({width - radius, y}, fillAt(y), {});
+                const QPointF along{0, shape.smooth ? std::max(radius - y, 0.0) - std::max(y - (height - radius), 0.0)
+                                                    : 0};
+                const quint16 a = mesh.Add({radius, y}, fillAt(y), along);
+                const quint16 b = mesh.Add({width - radius, y}, fillAt(y), along);
                 mesh.Quad(leftEnd, rightEnd, a, b);
                 leftEnd = a;
                 rightEnd = b;
@@ -271,7 +278,9 @@ QSGNode* RoundedRectangle::updatePaintNode(QSGNode* previous, UpdatePaintNodeDat
     RoundedShape shape{.size = size(), .radius = radius(), .smooth = antialiasing()};
     QQuickPen* pen = border();
     if (pen->isValid()) {
-        shape.border = pen->pixelAligned() ? std::round(pen->width()) : pen->width();
+        // As QtQuick's: a whole number of the device's pixels.
+        const double pixelRatio = window() ? window()->effectiveDevicePixelRatio() : 1.0;
+        shape.border = pen->pixelAligned() ? std::round(pen->width() * pixelRatio) / pixelRatio : pen->width();
         shape.borderColor = pen->color();
     }
     const QJSValue given = gradient();
@@ -279,7 +288,9 @@ QSGNode* RoundedRectangle::updatePaintNode(QSGNode* previous, UpdatePaintNodeDat
     const bool drawable = given.isUndefined() || given.isNull() || gradientObject;
     if (gradientObject && !gradientObject->gradientStops().isEmpty()) {
         shape.fill = gradientObject->gradientStops();
-        std::ranges::stable_sort(shape.fill, {}, &QGradientStop::first);
+        // Ordered totally, so that a NaN from a binding cannot break the sort; it is then left to QtQuick.
+        std::ranges::stable_sort(
+            shape.fill, [](double a, double b) { return std::is_lt(std::strong_order(a, b)); }, &QGradientStop::first);
         shape.horizontal = gradientObject->orientation() == QQuickGradient::Horizontal;
     } else {
         shape.fill = {{0, color()}};
@@ -291,7 +302,8 @@ QSGNode* RoundedRectangle::updatePaintNode(QSGNode* previous, UpdatePaintNodeDat
             delete std::exchange(previous, nullptr);
         return QQuickRectangle::updatePaintNode(previous, data);
     }
-    if (shape.border <= 0 && shape.fill.size() == 1 && shape.fill.front().second.alpha() == 0) {
+    // As QtQuick's, which leaves out a gradient too when the colour is transparent.
+    if (shape.border <= 0 && color().alpha() == 0) {
         delete previous;
         return nullptr;
     }

@@ -12,7 +12,7 @@ namespace Engine {
 /// each strip about as much as on a whole row of tiles: a panel's corners cost more than the rest of it. Here the thin
 /// strips stay within the corners' columns, and the middle is one quad between each pair of the gradient's stops.
 /// What this does not draw itself (square corners, a border as wide as the radius, a gradient given by a preset's
-/// name, stops on one position) it leaves to QtQuick.
+/// name, stops on one position, a size, radius or stop that is not a finite number) it leaves to QtQuick.
 class RoundedRectangle : public QQuickRectangle {
     Q_OBJECT
     QML_ELEMENT

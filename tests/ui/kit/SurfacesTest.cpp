@@ -1,5 +1,7 @@
 #include "tests/ui/kit/KitDriver.h"
 
+#include "engine/widgets/RoundedRectangle.h"
+
 #include <QQuickWindow>
 #include <QSGGeometryNode>
 #include <private/qquickitem_p.h>
@@ -90,6 +92,9 @@ constexpr const char* kRoundedRows[] = {
     "radius: height / 2; color: 'white'; antialiasing: false",
     "radius: 6; color: 'transparent'; border.width: 3; border.color: 'yellow'",
     "radius: 100; color: '#ffa020'; border.width: 10; border.color: '#202020'",
+    // QtQuick draws nothing of a gradient when the colour is transparent and there is no border.
+    ("radius: 20; color: 'transparent'; gradient: Gradient { GradientStop { position: 0; color: 'red' } "
+     "GradientStop { position: 1; color: 'blue' } }"),
 };
 
 QString RoundedPairs() {
@@ -186,8 +191,9 @@ TEST_F(Surfaces, ARoundRectangleLeavesToQtQuickWhatItDoesNotDrawItselfAndTakesIt
             RoundedRectangle { objectName: 'Ours'; x: 560; y: 40; width: 440; height: 160; color: theirs.color;
                                radius: theirs.radius; border.width: theirs.border.width; border.color: 'white' })");
     QQuickItem* theirs = Get("Theirs");
-    // Round, square, a border as wide as the radius, a gradient by a preset's name, and round again.
-    const std::vector<std::pair<double, double>> shapes{{24, 0}, {0, 4}, {12, 12}, {30, 2}};
+    // Round, square, a border as wide as the radius, a radius that a binding made NaN, a gradient by a preset's name,
+    // and round again.
+    const std::vector<std::pair<double, double>> shapes{{24, 0}, {0, 4}, {12, 12}, {qQNaN(), 0}, {30, 2}};
     for (const auto& [radius, border] : shapes) {
         theirs->setProperty("radius", radius);
         theirs->property("border").value<QObject*>()->setProperty("width", border);
@@ -200,6 +206,78 @@ TEST_F(Surfaces, ARoundRectangleLeavesToQtQuickWhatItDoesNotDrawItselfAndTakesIt
             item->setProperty("gradient", gradient);
         Step();
         EXPECT_LE(LargestDifferenceAround(theirs->window()->grabWindow(), theirs, Get("Ours")), kLikeQtQuick);
+    }
+}
+
+/// Where the renderer puts a vertex of `BuildRoundedGeometry`'s at `pixelsPerUnit`: half a pixel along each axis of its
+/// offset, at most by the offset.
+QPointF Moved(const float* vertex, double pixelsPerUnit) {
+    const auto along = [&](float at, float offset) {
+        return at + std::copysign(std::min(std::abs(double(offset)), 0.5 / pixelsPerUnit), offset);
+    };
+    return {along(vertex[0], vertex[3]), along(vertex[1], vertex[4])};
+}
+
+TEST_F(Surfaces, ARoundRectanglesTrianglesNeitherFoldNorPartWhereTheRendererMovesTheirEdges) {
+    const QGradientStops plain{{0, QColor("#3060c0")}};
+    const QGradientStops nearTheEdges{
+        {0, QColor("#c0203040")}, {0.002, QColor("#e05080c0")}, {0.05, QColor("#ff80ff80")}, {1, QColor("#c0102030")}};
+    const QGradientStops beyond{{-0.5, QColor("#ff2040")}, {0.99, QColor("#80ffffff")}, {1.5, QColor("#2040ff")}};
+    struct Case {
+        QSizeF size;
+        double radius, border;
+        QGradientStops fill;
+        bool horizontal = false;
+    };
+    const Case cases[] = {
+        {{440, 160}, 24, 0, plain},        {{440, 160}, 40, 6, nearTheEdges},
+        {{440, 160}, 80, 0, nearTheEdges}, {{160, 440}, 80, 3, nearTheEdges, true},
+        {{200, 100}, 50, 49.6, beyond},    {{3, 2}, 1, 0, nearTheEdges},
+        {{1.5, 1}, 0.3, 0.1, beyond},      {{100, 40}, 30, 0, beyond, true},
+    };
+    for (const Case& shape : cases) {
+        for (double pixelsPerUnit : {0.5, 1.0, 3.0}) {
+            SCOPED_TRACE(QString("%1×%2, radius %3, border %4, %5 px a unit")
+                             .arg(shape.size.width())
+                             .arg(shape.size.height())
+                             .arg(shape.radius)
+                             .arg(shape.border)
+                             .arg(pixelsPerUnit)
+                             .toStdString());
+            const Engine::RoundedShape rounded{.size = shape.size,
+                                               .radius = shape.radius,
+                                               .border = shape.border,
+                                               .borderColor = QColor("#f0e0a0"),
+                                               .fill = shape.fill,
+                                               .horizontal = shape.horizontal};
+            ASSERT_TRUE(Engine::CanBuildRounded(rounded));
+            QSGGeometry geometry(Engine::RoundedAttributes(), 0, 0, QSGGeometry::UnsignedShortType);
+            Engine::BuildRoundedGeometry(rounded, geometry);
+            const auto vertex = [&](int index) {
+                return reinterpret_cast<const float*>(static_cast<const char*>(geometry.vertexData()) +
+                                                      index * geometry.sizeOfVertex());
+            };
+            const auto colour = [&](int index) { return *reinterpret_cast<const quint32*>(vertex(index) + 2); };
+            // Points of one colour that the outline, the corners' columns and the middle share stay shared.
+            std::map<std::tuple<float, float, quint32>, QPointF> shared;
+            for (int i = 0; i < geometry.vertexCount(); ++i) {
+                const QPointF moved = Moved(vertex(i), pixelsPerUnit);
+                const auto [at, fresh] = shared.try_emplace({vertex(i)[0], vertex(i)[1], colour(i)}, moved);
+                EXPECT_LT(QLineF(at->second, moved).length(), 1e-4) << vertex(i)[0] << ", " << vertex(i)[1];
+            }
+            // No triangle turns over, which would cover what its neighbour covers.
+            const quint16* indices = geometry.indexDataAsUShort();
+            for (int i = 0; i + 2 < geometry.indexCount(); i += 3) {
+                const auto area = [&](const auto& at) {
+                    const QPointF p = at(indices[i]), q = at(indices[i + 1]), r = at(indices[i + 2]);
+                    return (q.x() - p.x()) * (r.y() - p.y()) - (q.y() - p.y()) * (r.x() - p.x());
+                };
+                const double before = area([&](int index) { return QPointF(vertex(index)[0], vertex(index)[1]); });
+                const double after = area([&](int index) { return Moved(vertex(index), pixelsPerUnit); });
+                EXPECT_FALSE(before * after < 0 && std::abs(after) > 1e-6)
+                    << "triangle " << i / 3 << ": " << before << " → " << after;
+            }
+        }
     }
 }
 
