@@ -33,9 +33,11 @@ protected:
         return std::ranges::any_of(children, DrawsOpaque);
     }
 
-    /// The largest difference of a colour channel between the pixels of two items of one size.
-    static int LargestDifference(const QImage& drawn, const QQuickItem* one, const QQuickItem* other) {
-        const QRect first = one->mapRectToScene(one->boundingRect()).toAlignedRect();
+    /// The largest difference of a colour channel between the pixels of two items of one size, and of their
+    /// surroundings as far as `margin` pixels.
+    static int LargestDifference(const QImage& drawn, const QQuickItem* one, const QQuickItem* other, int margin = 0) {
+        const QRect first =
+            one->mapRectToScene(one->boundingRect()).toAlignedRect().adjusted(-margin, -margin, margin, margin);
         const QPoint offset = other->mapToScene({0, 0}).toPoint() - one->mapToScene({0, 0}).toPoint();
         int largest = 0;
         for (int y = first.top(); y <= first.bottom(); ++y) {
@@ -151,24 +153,11 @@ long BlocksSpanned(QQuickItem* item) {
     return blocks;
 }
 
-/// The largest difference of a colour channel between two items' pixels and their surroundings.
-int LargestDifferenceAround(const QImage& drawn, const QQuickItem* one, const QQuickItem* other) {
-    const QRect area = one->mapRectToScene(one->boundingRect()).toAlignedRect().adjusted(-2, -2, 2, 2);
-    const QPoint offset = other->mapToScene({0, 0}).toPoint() - one->mapToScene({0, 0}).toPoint();
-    int largest = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        for (int x = area.left(); x <= area.right(); ++x) {
-            const QColor a = drawn.pixelColor(x, y), b = drawn.pixelColor(QPoint(x, y) + offset);
-            largest = std::max(
-                {largest, std::abs(a.red() - b.red()), std::abs(a.green() - b.green()), std::abs(a.blue() - b.blue())});
-        }
-    }
-    return largest;
-}
-
 /// A gap that shows the ground, a wrong colour or a fold that blends a translucent face twice differs by 50 and more;
 /// the fringes of the two drawings differ by less.
 constexpr int kLikeQtQuick = 40;
+/// Far enough around a rectangle for its fringe.
+constexpr int kFringe = 2;
 
 TEST_F(Surfaces, ARoundRectangleLooksAsQtQuicksOwnForMuchLessOfTheRenderersWork) {
     Show(RoundedPairs());
@@ -177,7 +166,7 @@ TEST_F(Surfaces, ARoundRectangleLooksAsQtQuicksOwnForMuchLessOfTheRenderersWork)
     for (int row = 0; row < std::ssize(kRoundedRows); ++row) {
         QQuickItem* qtQuicks = Get(QString("Rectangle %1").arg(row));
         QQuickItem* own = Get(QString("RoundedRectangle %1").arg(row));
-        EXPECT_LE(LargestDifferenceAround(drawn, qtQuicks, own), kLikeQtQuick) << kRoundedRows[row];
+        EXPECT_LE(LargestDifference(drawn, qtQuicks, own, kFringe), kLikeQtQuick) << kRoundedRows[row];
         ours += BlocksSpanned(own);
         theirs += BlocksSpanned(qtQuicks);
     }
@@ -198,14 +187,14 @@ TEST_F(Surfaces, ARoundRectangleLeavesToQtQuickWhatItDoesNotDrawItselfAndTakesIt
         theirs->setProperty("radius", radius);
         theirs->property("border").value<QObject*>()->setProperty("width", border);
         Step();
-        EXPECT_LE(LargestDifferenceAround(theirs->window()->grabWindow(), theirs, Get("Ours")), kLikeQtQuick)
+        EXPECT_LE(LargestDifference(theirs->window()->grabWindow(), theirs, Get("Ours"), kFringe), kLikeQtQuick)
             << radius << ", " << border;
     }
     for (const QVariant& gradient : {QVariant("NightFade"), QVariant()}) {
         for (QQuickItem* item : {theirs, Get("Ours")})
             item->setProperty("gradient", gradient);
         Step();
-        EXPECT_LE(LargestDifferenceAround(theirs->window()->grabWindow(), theirs, Get("Ours")), kLikeQtQuick);
+        EXPECT_LE(LargestDifference(theirs->window()->grabWindow(), theirs, Get("Ours"), kFringe), kLikeQtQuick);
     }
 }
 
