@@ -40,6 +40,7 @@ ParticlePose Particle::Pose(const ParticleStyle& style, std::optional<QPointF> t
         .rotation = (style.pointsAhead ? qRadiansToDegrees(std::atan2(velocity.y(), velocity.x())) : 0) + spin * age,
         .opacity = colour.alphaF() * Ramp(progress, style.fadeIn) * Ramp(1 - progress, style.fadeOut),
         .tint = colour.rgb(),
+        .age = age,
     };
 }
 

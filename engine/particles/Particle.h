@@ -17,6 +17,7 @@ struct ParticlePose {
     double rotation = 0;
     double opacity = 1;
     QRgb tint = 0;
+    double age = 0; ///< Seconds since its birth.
 };
 
 /// What was drawn by lot at a particle's birth. Its pose follows from its age alone, whatever the frame rate.

@@ -8,7 +8,9 @@
 #include <QSGGeometryNode>
 #include <QSGTextureMaterial>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace Engine {
 namespace {
@@ -29,26 +31,32 @@ QImage TintedPicture(const QUrl& url, int extent, QRgb tint) {
     return image;
 }
 
+/// A particle born this much later than the one before it in the emitter's list, such as the first of a firework's
+/// next shell, starts a layer that is drawn over the earlier ones.
+constexpr double kLayerGap = 0.1;
+
 /// The particles of one picture and one opacity, drawn as one geometry. With three nodes for each particle, the
 /// jackpot's 400 particles cost some 3 ms a frame whatever their size, in the renderer's work for each node and draw
 /// rather than in pixels.
 class Group final : public QSGOpacityNode {
 public:
-    explicit Group(QSGTexture* texture) {
+    Group() {
         auto* geometry = new QSGGeometry(QSGGeometry::defaultAttributes_TexturedPoint2D(), 0);
         geometry->setDrawingMode(QSGGeometry::DrawTriangles);
         _node->setGeometry(geometry);
-        auto* material = new QSGTextureMaterial;
-        material->setTexture(texture);
-        material->setFiltering(QSGTexture::Linear);
-        _node->setMaterial(material);
+        _material->setFiltering(QSGTexture::Linear);
+        _node->setMaterial(_material);
         _node->setFlags(QSGNode::OwnsGeometry | QSGNode::OwnsMaterial);
         appendChildNode(_node);
     }
 
-    /// Draws these poses, or nothing for none.
-    void Show(std::span<const ParticlePose* const> poses, double opacity, const QRectF& picture) {
-        setOpacity(poses.empty() ? 0 : opacity);
+    void Show(QSGTexture* texture, double opacity, std::span<const ParticlePose* const> poses) {
+        if (_material->texture() != texture) {
+            _material->setTexture(texture);
+            _node->markDirty(QSGNode::DirtyMaterial);
+        }
+        setOpacity(opacity);
+        const QRectF picture = texture->normalizedTextureSubRect();
         QSGGeometry* geometry = _node->geometry();
         geometry->allocate(int(poses.size() * kVerticesPerQuad));
         QSGGeometry::TexturedPoint2D* vertex = geometry->vertexDataAsTexturedPoint2D();
@@ -70,9 +78,19 @@ public:
         _node->markDirty(QSGNode::DirtyGeometry);
     }
 
+    /// Draws nothing until shown again.
+    void Hide() {
+        setOpacity(0);
+        if (_node->geometry()->vertexCount() > 0) {
+            _node->geometry()->allocate(0);
+            _node->markDirty(QSGNode::DirtyGeometry);
+        }
+    }
+
 private:
     static constexpr std::size_t kVerticesPerQuad = 6;
     QSGGeometryNode* _node = new QSGGeometryNode;
+    QSGTextureMaterial* _material = new QSGTextureMaterial;
 };
 
 } // namespace
@@ -89,45 +107,39 @@ ParticleNode::~ParticleNode() {
 }
 
 void ParticleNode::Show(std::span<const ParticlePose> poses) {
-    // The groups in the order of their oldest particle, so that later ones, such as a later shell, draw over earlier
-    // ones as they did one by one.
-    std::map<GroupKey, std::vector<const ParticlePose*>> grouped;
-    std::vector<GroupKey> order;
-    for (const ParticlePose& pose : poses) {
+    struct Batch {
+        QSGTexture* texture;
+        int step;
+        std::vector<const ParticlePose*> poses;
+    };
+    // Within a layer the batches follow their oldest particle, so that the order stays close to the emitter's list,
+    // which it keeps exactly from one layer to the next.
+    std::vector<Batch> batches;
+    std::map<std::pair<QSGTexture*, int>, std::size_t> inLayer;
+    for (std::size_t index = 0; index < poses.size(); ++index) {
+        const ParticlePose& pose = poses[index];
+        if (index > 0 && poses[index - 1].age - pose.age > kLayerGap)
+            inLayer.clear();
         const int step = int(std::lround(std::clamp(pose.opacity, 0.0, 1.0) * kOpacitySteps));
         if (step <= 0)
             continue;
-        std::vector<const ParticlePose*>& group = grouped[{TextureFor(pose.tint), step}];
-        if (group.empty())
-            order.push_back({TextureFor(pose.tint), step});
-        group.push_back(&pose);
-    }
-    for (const GroupKey& key : order) {
-        if (!_groups.contains(key))
-            _groups[key] = new Group(key.first);
-    }
-    // Unused groups stay for later frames, drawing nothing, after the used ones.
-    for (const auto& [key, group] : _groups) {
-        if (!grouped.contains(key))
-            order.push_back(key);
+        QSGTexture* texture = TextureFor(pose.tint);
+        const auto [batch, added] = inLayer.try_emplace({texture, step}, batches.size());
+        if (added)
+            batches.push_back({texture, step, {}});
+        batches[batch->second].poses.push_back(&pose);
     }
     QSGNode* child = firstChild();
-    bool inOrder = true;
-    for (const GroupKey& key : order) {
-        inOrder = inOrder && child == _groups[key];
-        child = child ? child->nextSibling() : nullptr;
+    for (const Batch& batch : batches) {
+        if (child == nullptr) {
+            child = new Group;
+            appendChildNode(child);
+        }
+        static_cast<Group*>(child)->Show(batch.texture, batch.step / kOpacitySteps, batch.poses);
+        child = child->nextSibling();
     }
-    if (!inOrder) {
-        removeAllChildNodes();
-        for (const GroupKey& key : order)
-            appendChildNode(_groups[key]);
-    }
-    for (const auto& [key, group] : _groups) {
-        const auto shown = grouped.find(key);
-        static_cast<Group*>(group)->Show(shown == grouped.end() ? std::span<const ParticlePose* const>()
-                                                                : shown->second,
-                                         key.second / kOpacitySteps, key.first->normalizedTextureSubRect());
-    }
+    for (; child != nullptr; child = child->nextSibling())
+        static_cast<Group*>(child)->Hide();
 }
 
 QSGTexture* ParticleNode::TextureFor(QRgb tint) {

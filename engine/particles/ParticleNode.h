@@ -14,7 +14,8 @@ class QSGTexture;
 
 namespace Engine {
 
-/// Draws an emitter's particles, one child node for each picture and opacity, reused from frame to frame.
+/// Draws an emitter's particles: those born together, one geometry for each picture and opacity, over those born
+/// before them. The child nodes are reused from frame to frame.
 class ParticleNode final : public QSGNode {
 public:
     /// `extent` is the size of the largest particle, at which the picture is rendered.
@@ -28,15 +29,12 @@ public:
     static constexpr double kOpacitySteps = 16;
 
 private:
-    using GroupKey = std::pair<QSGTexture*, int>;
-
     QSGTexture* TextureFor(QRgb tint);
 
     QQuickWindow& _window;
     QUrl _picture;
     int _extent;
     std::map<QRgb, std::unique_ptr<QSGTexture>> _textures;
-    std::map<GroupKey, QSGOpacityNode*> _groups;
 };
 
 } // namespace Engine

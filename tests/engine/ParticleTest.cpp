@@ -100,52 +100,71 @@ TEST_F(Particles, MayBeDestroyedWhileFadedOut) {
     EXPECT_TRUE(doomed.isNull());
 }
 
-TEST_F(Particles, DrawEachPictureAndOpacityAsOneGeometryOldestFirst) {
+/// Reads what an emitter's node draws.
+class DrawnParticles : public Particles {
+protected:
+    /// A picture file for the emitter's style.
+    QString Picture() {
+        QImage picture(16, 16, QImage::Format_ARGB32);
+        picture.fill(QColor(255, 255, 255, 200));
+        EXPECT_TRUE(picture.save(folder.filePath("dot.png")));
+        return QUrl::fromLocalFile(folder.filePath("dot.png")).toString();
+    }
+
+    void Frames(int count) {
+        for (int frame = 0; frame < count; ++frame) {
+            Step();
+            Render();
+        }
+    }
+
+    /// For each geometry that draws, in drawing order, the indices in `poses` of its quads' particles (-1 for a quad
+    /// that is none of them).
+    std::vector<std::vector<std::ptrdiff_t>> Drawn(const std::vector<Engine::ParticlePose>& poses) {
+        const auto indexOf = [&](QPointF corner) {
+            for (std::size_t index = 0; index < poses.size(); ++index) {
+                const Engine::ParticlePose& pose = poses[index];
+                const QPointF first = QTransform::fromTranslate(pose.centre.x(), pose.centre.y())
+                                          .rotate(pose.rotation)
+                                          .map(QPointF(-pose.width / 2, -pose.height / 2));
+                if (QLineF(first, corner).length() < 0.01)
+                    return std::ptrdiff_t(index);
+            }
+            return std::ptrdiff_t(-1);
+        };
+        std::vector<std::vector<std::ptrdiff_t>> groups;
+        const std::function<void(QSGNode*, double)> walk = [&](QSGNode* node, double opacity) {
+            if (node->type() == QSGNode::OpacityNodeType)
+                opacity *= static_cast<QSGOpacityNode*>(node)->opacity();
+            if (node->type() == QSGNode::GeometryNodeType && opacity > 0) {
+                const QSGGeometry* geometry = static_cast<QSGGeometryNode*>(node)->geometry();
+                std::vector<std::ptrdiff_t> group;
+                for (int vertex = 0; vertex < geometry->vertexCount(); vertex += 6) {
+                    const QSGGeometry::TexturedPoint2D& corner = geometry->vertexDataAsTexturedPoint2D()[vertex];
+                    group.push_back(indexOf({corner.x, corner.y}));
+                }
+                if (!group.empty())
+                    groups.push_back(group);
+            }
+            for (QSGNode* child = node->firstChild(); child; child = child->nextSibling())
+                walk(child, opacity);
+        };
+        walk(QQuickItemPrivate::get(emitter)->paintNode, 1);
+        return groups;
+    }
+
     QTemporaryDir folder;
-    QImage picture(16, 16, QImage::Format_ARGB32);
-    picture.fill(QColor(255, 255, 255, 200));
-    ASSERT_TRUE(picture.save(folder.filePath("dot.png")));
+};
+
+TEST_F(DrawnParticles, DrawEachPictureAndOpacityAsOneGeometryOldestFirst) {
     Make(QString("burst: 60; rate: 40; duration: 1; style { picture: '%1'; tints: ['red', 'blue', 'white']; "
                  "size: 40; life: 1.2; fadeOut: 0.8; speed: 300; spin: 90 }")
-             .arg(QUrl::fromLocalFile(folder.filePath("dot.png")).toString()));
+             .arg(Picture()));
     emitter->Play();
-    for (int frame = 0; frame < 40; ++frame) {
-        Step();
-        Render();
-    }
+    Frames(40);
     const std::vector<Engine::ParticlePose> poses = emitter->Poses();
     ASSERT_GT(poses.size(), 60U);
-    const auto indexOf = [&](QPointF corner) {
-        for (std::size_t index = 0; index < poses.size(); ++index) {
-            const Engine::ParticlePose& pose = poses[index];
-            const QPointF first = QTransform::fromTranslate(pose.centre.x(), pose.centre.y())
-                                      .rotate(pose.rotation)
-                                      .map(QPointF(-pose.width / 2, -pose.height / 2));
-            if (QLineF(first, corner).length() < 0.01)
-                return std::ptrdiff_t(index);
-        }
-        return std::ptrdiff_t(-1);
-    };
-
-    // For each geometry that draws, in drawing order, the particles of its quads.
-    std::vector<std::vector<std::ptrdiff_t>> groups;
-    const std::function<void(QSGNode*, double)> walk = [&](QSGNode* node, double opacity) {
-        if (node->type() == QSGNode::OpacityNodeType)
-            opacity *= static_cast<QSGOpacityNode*>(node)->opacity();
-        if (node->type() == QSGNode::GeometryNodeType && opacity > 0) {
-            const QSGGeometry* geometry = static_cast<QSGGeometryNode*>(node)->geometry();
-            std::vector<std::ptrdiff_t> group;
-            for (int vertex = 0; vertex < geometry->vertexCount(); vertex += 6) {
-                const QSGGeometry::TexturedPoint2D& corner = geometry->vertexDataAsTexturedPoint2D()[vertex];
-                group.push_back(indexOf({corner.x, corner.y}));
-            }
-            if (!group.empty())
-                groups.push_back(group);
-        }
-        for (QSGNode* child = node->firstChild(); child; child = child->nextSibling())
-            walk(child, opacity);
-    };
-    walk(QQuickItemPrivate::get(emitter)->paintNode, 1);
+    const auto groups = Drawn(poses);
 
     // Every particle that can be seen is drawn once, by far fewer geometries than particles, and each geometry starts
     // later in the emitter's list than the one drawn before it, as its particles do.
@@ -161,6 +180,32 @@ TEST_F(Particles, DrawEachPictureAndOpacityAsOneGeometryOldestFirst) {
     EXPECT_EQ(std::ranges::count(drawn, -1), 0);
     EXPECT_LT(std::ssize(groups), seen / 3);
     EXPECT_TRUE(std::ranges::is_sorted(groups, {}, [](const auto& group) { return group.front(); }));
+}
+
+TEST_F(DrawnParticles, DrawALaterShellOverEveryEarlierOne) {
+    // Shells of one colour, a fading one under a fresh one, as a firework sets them off.
+    constexpr int kFragments = 40;
+    Make(QString("burst: 1; style { picture: '%1'; fragments: %2; size: 40; life: 2; lifeVariation: 0.5; fadeOut: 0.6; "
+                 "speed: 300 }")
+             .arg(Picture())
+             .arg(kFragments));
+    emitter->Play();
+    for (int shell = 1; shell < 3; ++shell) {
+        Frames(24);
+        emitter->Emit(1);
+    }
+    Frames(6);
+    const std::vector<Engine::ParticlePose> poses = emitter->Poses();
+    ASSERT_EQ(std::ssize(poses), 3 * kFragments);
+
+    std::vector<std::ptrdiff_t> shells;
+    for (const auto& group : Drawn(poses)) {
+        for (const std::ptrdiff_t particle : group)
+            shells.push_back(particle < 0 ? -1 : particle / kFragments);
+    }
+    EXPECT_EQ(std::ranges::count(shells, 2), kFragments);
+    EXPECT_EQ(std::ranges::count(shells, -1), 0);
+    EXPECT_TRUE(std::ranges::is_sorted(shells));
 }
 
 } // namespace
