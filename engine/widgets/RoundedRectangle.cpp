@@ -286,8 +286,9 @@ QSGNode* RoundedRectangle::updatePaintNode(QSGNode* previous, UpdatePaintNodeDat
     const QJSValue given = gradient();
     const auto* gradientObject = qobject_cast<QQuickGradient*>(given.toQObject());
     const bool drawable = given.isUndefined() || given.isNull() || gradientObject;
-    if (gradientObject && !gradientObject->gradientStops().isEmpty()) {
+    if (gradientObject)
         shape.fill = gradientObject->gradientStops();
+    if (!shape.fill.isEmpty()) {
         // Ordered totally, so that a NaN from a binding cannot break the sort; it is then left to QtQuick.
         std::ranges::stable_sort(
             shape.fill, [](double a, double b) { return std::is_lt(std::strong_order(a, b)); }, &QGradientStop::first);
