@@ -245,4 +245,13 @@ void RewardsManager::DisplayReward(const GameReward& reward) {
     }
 }
 
+void RewardsManager::DisplayRewards(const google::protobuf::RepeatedPtrField<GameReward>& rewards) {
+    if (rewards.empty())
+        return;
+    std::vector<std::function<void()>> shows;
+    for (const GameReward& reward : rewards)
+        shows.emplace_back(Engine::Bind(this, [this, reward] { DisplayReward(reward); }));
+    PopupManager::Instance().ShowInTurn(std::move(shows));
+}
+
 } // namespace Network

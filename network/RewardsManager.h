@@ -16,6 +16,8 @@ public:
 
     /// Opens the popup at once in the current scene. A reward with malformed metadata is logged and skipped.
     void DisplayReward(const Proto::Reward::GameReward& reward);
+    /// Opens the popups of all, in their order, so that the last lies on top; they appear together a few frames on.
+    void DisplayRewards(const google::protobuf::RepeatedPtrField<Proto::Reward::GameReward>& rewards);
 };
 
 } // namespace Network

@@ -272,10 +272,9 @@ Engine::Routine StateManager::ProfileCheck() {
 
 Engine::Routine StateManager::RewardsCheck() {
     const auto display = [this](const Proto::Reward::ListRewardResponse& reply) {
-        for (const Proto::Reward::GameReward& reward : reply.rewards()) {
+        for (const Proto::Reward::GameReward& reward : reply.rewards())
             Log::Info("{0}\t{1}", Proto::NameInCode(reward.type()), reward.rewardid());
-            GetRewardsManager()->DisplayReward(reward);
-        }
+        GetRewardsManager()->DisplayRewards(reply.rewards());
     };
     while (true) {
         if (!_userTeam || !_userProfile) {

@@ -1,6 +1,7 @@
 #include "tests/ui/popups/PopupsTest.h"
 
 #include "config/GameConfigSettings.h"
+#include "engine/time/GameClock.h"
 #include "engine/widgets/Button.h"
 #include "network/RewardsManager.h"
 #include "ui/kit/KitAssets.h"
@@ -48,6 +49,64 @@ TEST_F(PopupsTest, OnlyTheTopPopupShowsAndTheDimFollowsIt) {
     Tap("Error/OK");
     Step();
     EXPECT_FALSE(Popups().HasOpenPopups() || Shown("PopupDim"));
+}
+
+TEST_F(PopupsTest, PopupsShownInTurnAreMadeAFrameApartAndAppearTogetherInTheirOrder) {
+    log.Allow("Info box text height");
+    StartGame();
+    Popups().PrepareProfileEditPopup();
+    FastForward(1);
+
+    std::vector<std::uint64_t> madeIn;
+    const auto noted = [&](std::function<void()> show) {
+        return [&madeIn, show = std::move(show)] {
+            madeIn.push_back(Engine::GameClock::Frame());
+            show();
+        };
+    };
+    Popups().ShowInTurn({noted([] { Popups().CreateErrorPopup("First"); }),
+                         noted([] { Popups().CreateProfileEditPopup(); }),
+                         noted([] { Popups().CreateInfoBox("Third"); })});
+    EXPECT_TRUE(Popups().HasOpenPopups());
+    for (int frame = 0; frame < 5 && madeIn.size() < 3; ++frame) {
+        EXPECT_EQ(OpenCount(), 0);
+        EXPECT_FALSE(Shown("Error") || Shown("ProfileEditPopup") || Shown("PopupDim"));
+        Step();
+    }
+    ASSERT_EQ(madeIn.size(), 3U);
+    EXPECT_TRUE(madeIn[0] < madeIn[1] && madeIn[1] < madeIn[2]);
+    EXPECT_EQ(OpenCount(), 3);
+
+    FastForward(1);
+    EXPECT_TRUE(Shown("InfoBox") && Shown("PopupDim"));
+    EXPECT_FALSE(Shown("Error") || Shown("ProfileEditPopup"));
+    Tap("InfoBox/OK");
+    FastForward(1);
+    EXPECT_TRUE(Shown("ProfileEditPopup"));
+    EXPECT_FALSE(Shown("Error"));
+    Popups().CloseAllPopups();
+    Step();
+
+    // Closing all drops those still to come; a failing show ends the turn, and those made before it stay open.
+    int shown = 0;
+    const auto error = [&shown] {
+        ++shown;
+        Popups().CreateErrorPopup("Made");
+    };
+    Popups().ShowInTurn({error, error, error});
+    Step();
+    Popups().CloseAllPopups();
+    FastForward(1);
+    EXPECT_EQ(shown, 2);
+    EXPECT_FALSE(Popups().HasOpenPopups());
+
+    log.Expect("No such popup");
+    Popups().ShowInTurn({error, [] { throw std::runtime_error("No such popup"); }, error});
+    FastForward(2);
+    EXPECT_EQ(shown, 3);
+    EXPECT_EQ(OpenCount(), 1);
+    EXPECT_EQ(Text("Error/Message"), "Made");
+    EXPECT_TRUE(Shown("Error"));
 }
 
 TEST_F(PopupsTest, AQuestionRunsOnlyTheAnswerGiven) {

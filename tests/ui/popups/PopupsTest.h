@@ -26,9 +26,9 @@ protected:
         Server().WithWorld([](Standin::World& world) { world.account.pendingRewards.clear(); });
     }
 
-    /// Runs until the next poll has brought a popup, and that has finished entering.
+    /// Runs until the next poll has brought its popups, and they have finished entering.
     void WaitForReward() {
-        for (int step = 0; step < 40 && !Popups().HasOpenPopups(); ++step)
+        for (int step = 0; step < 40 && OpenCount() == 0; ++step)
             FastForward(0.5);
         FastForward(1);
     }

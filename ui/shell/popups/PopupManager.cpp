@@ -17,6 +17,9 @@
 #include "ui/shell/popups/frame/DefaultPopup.h"
 #include "ui/shell/popups/messages/AppVersion.h"
 
+#include <QScopeGuard>
+#include <QScopedValueRollback>
+
 namespace UI::Popup {
 
 using Engine::Button;
@@ -78,25 +81,87 @@ void PopupManager::ChildrenChanged() {
 }
 
 QQuickItem* PopupManager::ShowCustomPopup(const QUrl& prefab) {
+    QQuickItem* popup = TakePrepared(prefab);
+    if (_holding) {
+        if (!popup)
+            popup = Engine::Instantiate(prefab, _ahead, {{QStringLiteral("visible"), false}});
+        _held.emplace_back(popup);
+        return popup;
+    }
+    if (!popup)
+        return Engine::Instantiate(prefab, Item());
+    Engine::SetParent(popup, Item());
+    ChildrenChanged();
+    return popup;
+}
+
+QQuickItem* PopupManager::TakePrepared(const QUrl& prefab) {
     const auto prepared = std::ranges::find(_prepared, prefab, &Prepared::prefab);
     if (prepared == _prepared.end())
-        return Engine::Instantiate(prefab, Item());
+        return nullptr;
     const QPointer<QQuickItem> popup = prepared->popup;
     const std::vector<QPointer<Engine::Component>> switchedOff = std::move(prepared->switchedOff);
     // One still to be made is made no more.
     _prepared.erase(prepared);
     if (!popup)
-        return Engine::Instantiate(prefab, Item());
+        return nullptr;
     // It comes to the top as a new popup does: what follows its showing, such as its spring, starts again, and its
     // components start in the frame that first shows it.
     Engine::SetActive(popup, false);
-    Engine::SetParent(popup, Item());
     for (const QPointer<Engine::Component>& component : switchedOff) {
         if (component)
             component->SetEnabled(true);
     }
-    ChildrenChanged();
     return popup;
+}
+
+void PopupManager::ShowInTurn(std::vector<std::function<void()>> shows) {
+    if (_inTurn.IsRunning())
+        ShowAllWaiting();
+    else
+        DropWaiting();
+    _waiting = std::move(shows);
+    _inTurn = StartRoutine(ShowWaitingInTurn());
+    // A layer that is switched off runs no routines.
+    if (!_inTurn.IsRunning())
+        ShowAllWaiting();
+}
+
+Engine::Routine PopupManager::ShowWaitingInTurn() {
+    while (_waiting.size() > 1) {
+        const std::function<void()> show = std::move(_waiting.front());
+        _waiting.erase(_waiting.begin());
+        try {
+            const QScopedValueRollback holding(_holding, true);
+            show();
+        } catch (...) {
+            // As if they had all been made at once: those made stay open, those after the failed one never come.
+            _waiting.clear();
+            ShowAllWaiting();
+            throw;
+        }
+        co_await Engine::NextFrame();
+    }
+    ShowAllWaiting();
+}
+
+void PopupManager::ShowAllWaiting() {
+    for (const QPointer<QQuickItem>& popup : std::exchange(_held, {})) {
+        if (popup)
+            Engine::SetParent(popup, Item());
+    }
+    const std::vector<std::function<void()>> waiting = std::exchange(_waiting, {});
+    // Whatever becomes of the shows, the top popup and the dim follow the popups now on the layer.
+    const auto restack = qScopeGuard([this] { ChildrenChanged(); });
+    for (const std::function<void()>& show : waiting)
+        show();
+}
+
+void PopupManager::DropWaiting() {
+    _inTurn.Stop();
+    _waiting.clear();
+    for (const QPointer<QQuickItem>& popup : std::exchange(_held, {}))
+        Engine::Destroy(popup);
 }
 
 void PopupManager::PrepareCustomPopup(const QUrl& prefab, std::function<void(QQuickItem*)> showAhead) {
@@ -162,12 +227,13 @@ void PopupManager::ShowSplashInfoPopup(const QUrl& prefab) {
 }
 
 void PopupManager::CloseAllPopups() {
+    DropWaiting();
     for (QQuickItem* popup : Item()->childItems())
         Engine::Destroy(popup);
 }
 
 bool PopupManager::HasOpenPopups() const {
-    return !Item()->childItems().isEmpty();
+    return !Item()->childItems().isEmpty() || _inTurn.IsRunning();
 }
 
 void PopupManager::SetActiveForAllPopups(bool active) {

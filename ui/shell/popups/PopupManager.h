@@ -54,6 +54,11 @@ public:
     void ShowSplashInfoPopup(const QUrl& prefab);
     /// Also an update popup that its own buttons cannot close: the back key with nowhere to go back to clears them all.
     void CloseAllPopups();
+    /// Opens the popups of `shows` as if each ran now, in turn, so that the last one's lies on top. Each is made in a
+    /// frame of its own, unseen, and all appear together once the last is made: many popups at once would hold up one
+    /// frame. They count as open from now on; closing all popups drops those still to come. A batch still under way
+    /// opens at once.
+    void ShowInTurn(std::vector<std::function<void()>> shows);
     /// Closed popups count until the end of their frame.
     bool HasOpenPopups() const;
     /// Hides or shows the whole layer without closing anything.
@@ -138,10 +143,23 @@ private:
         std::vector<QPointer<Engine::Component>> switchedOff;
     };
     QQuickItem* MakeAhead(const QUrl& prefab, const std::function<void(QQuickItem*)>& showAhead);
+    /// The popup of `prefab` made ahead, if there is one: unseen, where it was made, with its components on again.
+    QQuickItem* TakePrepared(const QUrl& prefab);
+
+    Engine::Routine ShowWaitingInTurn();
+    /// Puts the popups held so far on the layer in their order and makes those still waiting over them.
+    void ShowAllWaiting();
+    void DropWaiting();
 
     QQuickItem* _backGround = nullptr;
     QQuickItem* _ahead = nullptr;
     std::vector<Prepared> _prepared;
+
+    /// While it holds, a popup that is shown is made unseen among those made ahead and kept in `_held`.
+    bool _holding = false;
+    std::vector<QPointer<QQuickItem>> _held;
+    std::vector<std::function<void()>> _waiting;
+    Engine::RoutineHandle _inTurn;
 };
 
 } // namespace UI::Popup
