@@ -61,9 +61,13 @@ void Monkey::Act() {
 void Monkey::NotePlace() {
     _places.insert(Engine::Scenes::Active().name);
     const auto* popups = Engine::TryFindOfType<UI::Popup::PopupManager>();
-    if (!popups || !popups->HasOpenPopups())
+    if (!popups)
         return;
-    QQuickItem* top = popups->Item()->childItems().last();
+    // Popups made in turn count as open before they stand on the layer.
+    const QList<QQuickItem*> open = popups->Item()->childItems();
+    if (open.isEmpty())
+        return;
+    QQuickItem* top = open.last();
     // The common frame goes by the name of its content.
     QQuickItem* frame = Engine::TryFind(top, "ContentScrollView/ContentHolderViewport");
     _places.insert((frame ? Engine::NamedChildren(frame).value(0, top) : top)->objectName());
