@@ -61,7 +61,8 @@ void Monkey::Act() {
 void Monkey::NotePlace() {
     _places.insert(Engine::Scenes::Active().name);
     const auto* popups = Engine::TryFindOfType<UI::Popup::PopupManager>();
-    if (!popups || !popups->HasOpenPopups())
+    // Popups still being made in turn count as open before any stands on the layer.
+    if (!popups || popups->Item()->childItems().isEmpty())
         return;
     QQuickItem* top = popups->Item()->childItems().last();
     // The common frame goes by the name of its content.
