@@ -109,6 +109,47 @@ TEST_F(PopupsTest, PopupsShownInTurnAreMadeAFrameApartAndAppearTogetherInTheirOr
     EXPECT_TRUE(Shown("Error"));
 }
 
+TEST_F(PopupsTest, ATurnCutShortLeavesNoPopupUnseenAndTheNextStillComesAFrameApart) {
+    StartGame();
+    QQuickItem* ahead = Get("PopupsAhead");
+    std::map<QString, std::uint64_t> madeIn;
+    const auto error = [&madeIn](const QString& message) {
+        return [&madeIn, message] {
+            madeIn[message] = Engine::GameClock::Frame();
+            Popups().CreateErrorPopup(message);
+        };
+    };
+
+    // A turn that comes while one is under way opens that one at once, and still makes its own one a frame.
+    Popups().ShowInTurn({error("A1"), error("A2"), error("A3")});
+    Step();
+    Popups().ShowInTurn({error("B1"), error("B2"), error("B3")});
+    EXPECT_EQ(OpenCount(), 3);
+    FastForward(1);
+    ASSERT_EQ(madeIn.size(), 6U);
+    EXPECT_TRUE(madeIn["B1"] < madeIn["B2"] && madeIn["B2"] < madeIn["B3"]);
+    EXPECT_EQ(OpenCount(), 6);
+    EXPECT_EQ(Text("Error/Message"), "B3");
+    CloseAll();
+
+    // A show that closes all popups ends its turn; what it opens afterwards is shown as ever.
+    Popups().ShowInTurn({error("Closed"),
+                         [] {
+                             Popups().CloseAllPopups();
+                             Popups().CreateErrorPopup("After");
+                         },
+                         error("Dropped")});
+    Step();
+    FastForward(1);
+    EXPECT_EQ(OpenCount(), 1);
+    EXPECT_TRUE(Shown("Error"));
+    EXPECT_EQ(Text("Error/Message"), "After");
+    EXPECT_TRUE(ahead->childItems().isEmpty());
+    EXPECT_FALSE(madeIn.contains("Dropped"));
+    CloseAll();
+    EXPECT_FALSE(Popups().HasOpenPopups());
+}
+
 TEST_F(PopupsTest, AQuestionRunsOnlyTheAnswerGiven) {
     StartGame();
     for (const QString answer : {"Yes", "No", "CloseButton"}) {

@@ -116,10 +116,14 @@ QQuickItem* PopupManager::TakePrepared(const QUrl& prefab) {
 }
 
 void PopupManager::ShowInTurn(std::vector<std::function<void()>> shows) {
-    if (_inTurn.IsRunning())
+    if (_inTurn.IsRunning()) {
+        // Its routine ends here, even when this is one of its shows: else it would go on taking the new shows too.
+        _inTurn.Stop();
+        _holding = false;
         ShowAllWaiting();
-    else
+    } else {
         DropWaiting();
+    }
     _waiting = std::move(shows);
     _inTurn = StartRoutine(ShowWaitingInTurn());
     // A layer that is switched off runs no routines.
@@ -159,6 +163,8 @@ void PopupManager::ShowAllWaiting() {
 
 void PopupManager::DropWaiting() {
     _inTurn.Stop();
+    // A show that closes all popups and then opens one opens it on the layer.
+    _holding = false;
     _waiting.clear();
     for (const QPointer<QQuickItem>& popup : std::exchange(_held, {}))
         Engine::Destroy(popup);
