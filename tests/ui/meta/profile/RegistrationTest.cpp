@@ -51,6 +51,32 @@ TEST_F(RegistrationTest, WaitsForTheSaveAndGivesTheFormBackWhenItIsRefused) {
     EXPECT_EQ(log.Count("User does not have a name"), 0);
 }
 
+// Skipping the tutorial leaves for the registration whatever the server answers: here before the client has signed in
+// again after a profile reset, with no profile to fill in.
+TEST_F(RegistrationTest, WaitsForTheSignInBeforeItOffersTheForm) {
+    log.Expect("FinishFtue error");
+    log.Expect("Too many sign in attempts, forcing basic sign in");
+    log.Allow("The player is not signed in");
+    StartGame();
+    Server().Fail("GuestLogin", Standin::Code::Unavailable, "Not now", 2);
+    State().ResetProfile();
+    WaitForScene("Entry");
+    Key(Qt::Key_S);
+    WaitForScene("Registration");
+    Wait(1);
+    EXPECT_FALSE(State().IsUserSignedIn());
+    EXPECT_TRUE(Shown("LoadingScreen"));
+    EXPECT_FALSE(Shown("ProfileForm"));
+    Screenshot("registration-before-sign-in");
+
+    WaitShown("ProfileForm");
+    EXPECT_TRUE(State().IsUserSignedIn());
+    Type("Username", "Kim");
+    Tap("ContinueButton");
+    WaitUntil([&] { return !Saves().empty(); });
+    EXPECT_EQ(Saves().back().username(), "Kim");
+}
+
 TEST_P(RegistrationLook, OffersEveryCountryAndLanguageWithoutLosingWhatWasTyped) {
     serverOptions.newPlayer = true;
     Server().WithWorld([](World& world) { world.me.country.clear(); });

@@ -1,19 +1,45 @@
 #include "ui/meta/profile/form/PlayerRegistration.h"
 
+#include "engine/Log.h"
 #include "network/StateManager.h"
 #include "ui/localization/Terms.h"
 #include "ui/shell/loading/SceneLoader.h"
 #include "ui/shell/popups/PopupManager.h"
 
 namespace UI::Meta {
+namespace {
+
+constexpr double kProfileRetrySeconds = 3;
+
+} // namespace
 
 using Network::StateManager;
 
 void PlayerRegistration::FirstFrame() {
     _profileEditForm = Find<ProfileEditForm>("ProfileForm");
+    StartRoutine(ShowFormWithProfile());
+}
+
+Engine::Routine PlayerRegistration::ShowFormWithProfile() {
+    // The tutorial leaves for this scene whatever the server answers, so the client may not be signed in yet (after a
+    // profile reset) or may have no profile to fill in: the form waits behind the loading screen until it has one,
+    // since a form without a profile could never continue.
+    Engine::SetActive(_profileEditForm->Item(), false);
+    Engine::SetActive(_loadingScreen, true);
+    PlayerProfilePtr profile;
+    while (!profile) {
+        try {
+            if (StateManager::Instance().IsUserSignedIn())
+                profile = StateManager::Instance().GetPlayerProfile();
+        } catch (const std::exception& failure) {
+            Engine::Log::Info("The registration has no profile yet: {0}", failure.what());
+        }
+        if (!profile)
+            co_await Engine::Seconds(kProfileRetrySeconds);
+    }
     _profileEditForm->ProfileSaveRequested.Subscribe(this, &PlayerRegistration::OnProfileSaveRequested);
     StateManager::OnProfileLoaded.Subscribe(this, &PlayerRegistration::OnProfileSaved);
-    _profileEditForm->Render(StateManager::Instance().GetPlayerProfile(), EDITABLE_PROFILE_FIELDS,
+    _profileEditForm->Render(std::move(profile), EDITABLE_PROFILE_FIELDS,
                              ProfileEditForm::InvalidCountryBehavior::AllowPlayerToChoose);
     ShowForm();
 }

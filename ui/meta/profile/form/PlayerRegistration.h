@@ -15,6 +15,7 @@ public:
 
 private:
     void FirstFrame() override;
+    Engine::Routine ShowFormWithProfile();
 
     void OnProfileSaveRequested(const IPlayerProfile& profile);
     void OnProfileSaved(const PlayerProfilePtr& profile);
