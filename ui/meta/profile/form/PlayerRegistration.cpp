@@ -1,6 +1,7 @@
 #include "ui/meta/profile/form/PlayerRegistration.h"
 
 #include "engine/Log.h"
+#include "network/RpcException.h"
 #include "network/StateManager.h"
 #include "ui/localization/Terms.h"
 #include "ui/shell/loading/SceneLoader.h"
@@ -31,7 +32,7 @@ Engine::Routine PlayerRegistration::ShowFormWithProfile() {
         try {
             if (StateManager::Instance().IsUserSignedIn())
                 profile = StateManager::Instance().GetPlayerProfile();
-        } catch (const std::exception& failure) {
+        } catch (const Network::RpcException& failure) {
             Engine::Log::Info("The registration has no profile yet: {0}", failure.what());
         }
         if (!profile)
