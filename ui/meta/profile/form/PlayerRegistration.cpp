@@ -12,9 +12,20 @@ namespace {
 
 constexpr double kProfileRetrySeconds = 3;
 
-} // namespace
-
 using Network::StateManager;
+
+/// None while the client is not signed in or the server does not give the profile.
+PlayerProfilePtr SignedInProfile() {
+    try {
+        if (StateManager::Instance().IsUserSignedIn())
+            return StateManager::Instance().GetPlayerProfile();
+    } catch (const Network::RpcException& failure) {
+        Engine::Log::Info("The registration has no profile yet: {0}", failure.what());
+    }
+    return nullptr;
+}
+
+} // namespace
 
 void PlayerRegistration::FirstFrame() {
     _profileEditForm = Find<ProfileEditForm>("ProfileForm");
@@ -25,18 +36,14 @@ Engine::Routine PlayerRegistration::ShowFormWithProfile() {
     // The tutorial leaves for this scene whatever the server answers, so the client may not be signed in yet (after a
     // profile reset) or may have no profile to fill in: the form waits behind the loading screen until it has one,
     // since a form without a profile could never continue.
-    Engine::SetActive(_profileEditForm->Item(), false);
-    Engine::SetActive(_loadingScreen, true);
-    PlayerProfilePtr profile;
+    PlayerProfilePtr profile = SignedInProfile();
+    if (!profile) {
+        Engine::SetActive(_profileEditForm->Item(), false);
+        Engine::SetActive(_loadingScreen, true);
+    }
     while (!profile) {
-        try {
-            if (StateManager::Instance().IsUserSignedIn())
-                profile = StateManager::Instance().GetPlayerProfile();
-        } catch (const Network::RpcException& failure) {
-            Engine::Log::Info("The registration has no profile yet: {0}", failure.what());
-        }
-        if (!profile)
-            co_await Engine::Seconds(kProfileRetrySeconds);
+        co_await Engine::Seconds(kProfileRetrySeconds);
+        profile = SignedInProfile();
     }
     _profileEditForm->ProfileSaveRequested.Subscribe(this, &PlayerRegistration::OnProfileSaveRequested);
     StateManager::OnProfileLoaded.Subscribe(this, &PlayerRegistration::OnProfileSaved);
