@@ -138,10 +138,9 @@ TEST_F(FormattingTest, TimeLeftTakesItsTwoLargestUnitsInTheLanguage) {
     Start();
     const std::pair<const char*, const char*> cases[]{
         {"English", "2d 5h|5h 40m|Finished|Finished|2 days 5 hours|1 hour 1 minute|03h 05m|1d 0h|24 hours 0 minutes"},
-        {"German",
-         "2 T. 5 Std.|5 Std. 40 Min.|Beendet|Beendet|2 Tage 5 Stunden|1 Stunde 1 Minute|03 Std. 05 Min.|1 T. 0 Std.|"
-         "24 Stunden 0 Minuten"},
-        {"Arabic", "۲ ي ۵ س|۵ س ۴۰ د|انتهى|انتهى|۲ يوم ۵ ساعات|۱ ساعة ۱ دقيقة|۰۳ س ۰۵ د|۱ ي ۰ س|۲۴ ساعة ۰ دقيقة"},
+        {"German", "2d 5h|5h 40m|Beendet|Beendet|2 Tage 5 Stunden|1 Stunde 1 Minute|03h 05m|1d 0h|"
+                   "24 Stunden 0 Minuten"},
+        {"Arabic", "2d 5h|5h 40m|انتهى|انتهى|۲ يوم ۵ ساعات|۱ ساعة ۱ دقيقة|03h 05m|1d 0h|۲۴ ساعة ۰ دقيقة"},
     };
     for (const auto& [language, expected] : cases) {
         Speak(language);
@@ -154,7 +153,7 @@ TEST_F(FormattingTest, TimeLeftTakesItsTwoLargestUnitsInTheLanguage) {
                                 Times::HoursMinutesMarks(TimeSpan::FromSeconds(3 * kHour + 330)),
                                 Times::Left(TimeSpan::FromSeconds(24 * kHour)),
                                 Times::Left(TimeSpan::FromSeconds(24 * kHour), Times::Units::Words)};
-        // As a label draws them: Arabic numbers take their own digits, also beside the short marks.
+        // As a label draws them: Arabic numbers take their own digits, but not those joined to the short Latin marks.
         EXPECT_EQ(Engine::Fonts::WithDigitForms(texts.join('|')), expected);
     }
 }

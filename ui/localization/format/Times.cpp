@@ -25,8 +25,8 @@ constexpr int kMonthsPerYear = 12;
 constexpr int kMillisecondDigits = 3;
 constexpr qsizetype kLongestText = 80;
 constexpr int kMarkDigits = 2;
-constexpr auto kDaysHoursMarks = "misc.timeLeft.daysHours";
-constexpr auto kHoursMinutesMarks = "misc.timeLeft.hoursMinutes";
+constexpr auto kDaysHoursPattern = "{0}d {1}h";
+constexpr auto kHoursMinutesPattern = "{0}h {1}m";
 
 /// Wider than any two dates lie apart, and narrow enough for the days to fit an int.
 constexpr double kLongestSpan = 1e13;
@@ -165,15 +165,15 @@ QString Times::Left(const TimeSpan& left, Units units) {
             return InWords(left.days, TimeUnits::Day, left.hours, TimeUnits::Hour);
         return InWords(left.days * kHoursPerDay + left.hours, TimeUnits::Hour, left.minutes, TimeUnits::Minute);
     }
-    return left.days > 0 ? Term(kDaysHoursMarks, left.days, left.hours)
-                         : Term(kHoursMinutesMarks, left.hours, left.minutes);
+    return left.days > 0 ? Format(kDaysHoursPattern, left.days, left.hours)
+                         : Format(kHoursMinutesPattern, left.hours, left.minutes);
 }
 
 QString Times::HoursMinutesMarks(const TimeSpan& left) {
     const auto padded = [](int number) {
         return QString::number(std::max(number, 0)).rightJustified(kMarkDigits, u'0');
     };
-    return Term(kHoursMinutesMarks, padded(left.hours), padded(left.minutes));
+    return Format(kHoursMinutesPattern, padded(left.hours), padded(left.minutes));
 }
 
 } // namespace UI
