@@ -178,15 +178,15 @@ TEST_F(SeasonPass, TheCountdownsRunToTheSeasonsEndAndUtcMidnightAndStopAtZero) {
     EXPECT_EQ(Text("DailyDivider/Time"), "03h 05m");
 }
 
-TEST_F(SeasonPass, WritesItsTimesAndPointsInTheLanguage) {
+TEST_F(SeasonPass, WritesItsTimesAndPointsInTheirOwnMarksInEveryLanguage) {
     constexpr int kHour = 3600;
     constexpr int kLastMatchSeconds = 1800;
     struct Expected {
         QString counter, rowPoints, reset, taskPoints;
     };
     const std::map<QString, Expected> expected{
-        {"German", {"2 T. 5 Std.", "100 Pkt.", "03 Std. 05 Min.", "30 Pkt."}},
-        {"Arabic", {"۲ ي ۵ س", "۱۰۰ نقطة", "۰۳ س ۰۵ د", "۳۰ نقطة"}},
+        {"German", {"2d 5h", "100 QP", "03h 05m", "30 QP"}},
+        {"Arabic", {"2d 5h", "۱۰۰ QP", "03h 05m", "۳۰ QP"}},
     };
     Prepare();
     const QDateTime now = Engine::WallClock::Now().toUTC();

@@ -78,7 +78,7 @@ void RewardTab::SetOrder(int order) {
 }
 
 void RewardTab::SetQuestPoints(int points) {
-    Find<Label>("Level/QPs")->SetText(Format("{0} {1}", points, Term("game.seasonPassScreen.rewards.questPoints")));
+    Find<Label>("Level/QPs")->SetText(Format("{0} QP", points));
 }
 
 void RewardTab::Render(const Reward& free, const Reward& premium, bool dark) {

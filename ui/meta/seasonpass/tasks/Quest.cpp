@@ -2,7 +2,7 @@
 
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Picture.h"
-#include "ui/localization/Terms.h"
+#include "ui/localization/format/TextFormat.h"
 
 namespace UI::Meta {
 
@@ -17,8 +17,7 @@ void Quest::SetBottomText(const QString& text) {
 }
 
 void Quest::SetReward(int questPoints) {
-    Find<Label>("Reward")->SetText(
-        Format(R"({0}<color="white"> {1})", questPoints, Term("game.seasonPassScreen.rewards.questPoints")));
+    Find<Label>("Reward")->SetText(Format(R"({0}<color="white"> QP)", questPoints));
 }
 
 void Quest::SetQuestState(State state) {
