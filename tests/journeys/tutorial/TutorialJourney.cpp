@@ -174,8 +174,7 @@ TEST_P(TutorialTranslation, NoTextIsCutOff) {
             QStringList names;
             for (const auto* label : Engine::FindAllInChildren<Engine::Label>(Get("InningSubscreen")))
                 names << label->PlainText();
-            EXPECT_TRUE(names.contains(State().GetTerm("game.homeScreen.inningSubScreen.shoot.you")))
-                << "the player's own place on the field is named in the language";
+            EXPECT_TRUE(names.contains("You")) << "the player's own place on the field is named as the script names it";
         }
         if (step == 0 || step == 6 || step == 25)
             LookAt(hint, QString("tutorial-step-%1").arg(step));

@@ -130,8 +130,6 @@ void Ftue::StartFakeMatch() {
     state.SetCurrentSubScreen(Engine::Find<SubScreen>(FakeMatch));
 
     _floorState = Script().initialFloorState;
-    _floorState->mutable_awayownerplayers(kPlayerSlot)
-        ->set_username(Engine::ToStd(state.GetTerm("game.homeScreen.inningSubScreen.shoot.you")));
     _matchState = Named(Script().InitialMatchState);
     state.FakeFtueProfile(kStartEnergy, 0, 0, kFirstLevelExperience, 0);
     state.ModifyLocalGems(kStartGems);
