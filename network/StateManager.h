@@ -329,9 +329,7 @@ public:
     Proto::Profile::GetProfileDebugResponse DebugProfilePool();
     void AddEnergy(int value);
     void ResetDebugMatches();
-    /// The spin history keeps this many of the latest spins and drops the oldest first, so that it does not grow for as
-    /// long as the process runs.
-    static constexpr std::size_t kSpinHistoryKept = 1000;
+    /// The spin history keeps every spin reply of the process until it is cleared.
     void DebugSaveSpin(const QString& spinOutcome);
     const std::vector<SpinHistory>& GetSpinHistory() const { return _spinHistory; }
     void ClearSpinHistory() { _spinHistory.clear(); }

@@ -131,8 +131,6 @@ void StateManager::ResetDebugMatches() {
 }
 
 void StateManager::DebugSaveSpin(const QString& spinOutcome) {
-    if (_spinHistory.size() >= kSpinHistoryKept)
-        _spinHistory.erase(_spinHistory.begin(), _spinHistory.end() - (kSpinHistoryKept - 1));
     _spinHistory.push_back({spinOutcome, Engine::WallClock::Now().toLocalTime()});
 }
 

@@ -291,14 +291,16 @@ TEST_F(OperationsTest, DropsTheFieldsThatItsSchemaDoesNotDeclare) {
     EXPECT_EQ(undeclared(*State().CurrentMatchState), 0);
 }
 
-TEST_F(OperationsTest, KeepsTheLatestSpinsInItsHistory) {
-    constexpr std::size_t kKept = StateManager::kSpinHistoryKept;
-    for (std::size_t spin = 0; spin < kKept + 2; ++spin)
+TEST_F(OperationsTest, KeepsEverySpinInItsHistoryUntilItIsCleared) {
+    constexpr int kSpins = 1500;
+    for (int spin = 0; spin < kSpins; ++spin)
         State().DebugSaveSpin(QString::number(spin));
     const std::vector<SpinHistory>& history = State().GetSpinHistory();
-    ASSERT_EQ(history.size(), kKept);
-    EXPECT_EQ(history.front().spinOutcome, "2");
-    EXPECT_EQ(history.back().spinOutcome, QString::number(kKept + 1));
+    ASSERT_EQ(history.size(), std::size_t{kSpins});
+    EXPECT_EQ(history.front().spinOutcome, "0");
+    EXPECT_EQ(history.back().spinOutcome, QString::number(kSpins - 1));
+    State().ClearSpinHistory();
+    EXPECT_TRUE(State().GetSpinHistory().empty());
 }
 
 } // namespace
