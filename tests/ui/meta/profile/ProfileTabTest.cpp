@@ -30,12 +30,22 @@ TEST_P(ProfileJourney, ShowsTheOwnProfileAndEditsCountryAndNumber) {
 
     Tap("ProfileEditButton");
     FastForward(1);
+    // The name cannot be changed here, and the field says so rather than offering the pencil.
+    EXPECT_TRUE(Shown("ProfileForm/Username/Lock"));
+    EXPECT_FALSE(Shown("ProfileForm/Number/Lock"));
     Type("ProfileForm/Number", "7");
     Tap("SelectedCountry");
     WaitShown("DropdownList");
     Tap("DropdownList", {0.5, 0.02});
     Tap("SelectedCountry");
     WaitShown("DropdownList");
+    // The country list's ribbon lies over the popup's, never half across it.
+    const auto ribbonOf = [this](const char* path) {
+        const QQuickItem* ribbon = Get(path)->parentItem();
+        return ribbon->mapRectToScene(ribbon->boundingRect());
+    };
+    EXPECT_EQ(ribbonOf("DropdownList/Title"), ribbonOf("ProfileEditPopup/Title"));
+    Screenshot("profile-edit-country");
     const QList<QQuickItem*> flags = All("DropdownList/Flag");
     Tap(Engine::NamedParent(flags.at(flags.size() / 2 + 3)));
     FastForward(1);

@@ -10,6 +10,16 @@ InputBlocker {
 
     required property Dropdown dropdown
     readonly property int columns: 6
+    // The framed popup that the picker stands in, if any: the list takes its place, ribbon over ribbon.
+    readonly property Item host: root.frameAround(root.dropdown)
+
+    function frameAround(item: Item): Item {
+        for (let above = item.parent; above; above = above.parent) {
+            if (above.contentTop !== undefined && above.titled)
+                return above;
+        }
+        return null;
+    }
 
     objectName: "DropdownList"
     width: root.dropdown.overlay.width
@@ -24,7 +34,10 @@ InputBlocker {
     PopupFrame {
         id: frame
 
-        anchors.centerIn: parent
+        anchors.horizontalCenter: parent.horizontalCenter
+        // Read again once the list stands on the overlay.
+        y: root.host && root.parent?.parent ? root.host.mapToItem(root, 0, 0).y : (root.height - frame.height) / 2
+        width: root.host?.width ?? frame.implicitWidth
         height: grid.y + grid.height + Theme.largeGap
         title: Terms.t("game.profile.edit.country")
 

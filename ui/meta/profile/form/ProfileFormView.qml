@@ -34,6 +34,7 @@ Column {
 
         width: parent.width
         rightPadding: Theme.iconSize + Theme.smallGap
+        textColor: field.interactable ? Theme.text : Theme.muted
 
         EditableWidget {
             editableComponent: field
@@ -47,6 +48,16 @@ Column {
             x: field.width - width - Theme.gap
             name: "edit"
             size: Theme.smallIconSize
+        }
+
+        // A field that this form does not let the player change says so.
+        Icon {
+            objectName: "Lock"
+            anchors.verticalCenter: parent.verticalCenter
+            x: field.width - width - Theme.gap
+            name: "lock"
+            size: Theme.smallIconSize
+            visible: !field.interactable
         }
     }
 
