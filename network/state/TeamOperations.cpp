@@ -123,7 +123,13 @@ void StateManager::KickPlayerFromTeam(const QString& userId, Action before, Acti
 }
 
 void StateManager::SetCaptain(const QString& newCaptainId, Action onComplete) {
-    FrameTaskRunner::RunTask(_client->PromoteCaptain(newCaptainId), {}, std::move(onComplete),
+    // The badges and the captain's controls follow the team record, which the hand-over has changed; the caller
+    // goes on with the record as it was when it cannot be fetched.
+    const auto refreshTeam = [this, onComplete = std::move(onComplete)] {
+        FrameTaskRunner::RunTask(UpdatePlayerTeam(), {}, onComplete,
+                                 FrameTaskRunner::LogError("UpdatePlayerTeamAsync", onComplete));
+    };
+    FrameTaskRunner::RunTask(_client->PromoteCaptain(newCaptainId), {}, refreshTeam,
                              FrameTaskRunner::LogError("PromoteCaptain"));
 }
 

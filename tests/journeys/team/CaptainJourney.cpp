@@ -5,6 +5,7 @@ namespace {
 
 using namespace Testing::TeamSteps;
 using Standin::World;
+using testing::ElementsAre;
 using testing::UnorderedElementsAre;
 
 using CaptainJourney = Testing::EditionTest;
@@ -29,10 +30,12 @@ TEST_P(CaptainJourney, FoundsEditsUploadsALogoKicksBuildsAndPromotes) {
         Standin::Team& team = world.MyTeam();
         team.coins = 1500;
         team.bricks = 80;
-        for (const char* name : {"Ada", "Bo"}) {
+        // Bo heads the roster, so that his kick moves everybody up.
+        for (const auto& [name, level] : {std::pair{"Ada", 3}, {"Bo", 90}}) {
             Standin::Player& player = *world.TeamById("team-40").members.back();
             player.team->Remove(player);
             player.name = name;
+            player.level = level;
             team.Add(player);
         }
     });
@@ -64,7 +67,8 @@ TEST_P(CaptainJourney, FoundsEditsUploadsALogoKicksBuildsAndPromotes) {
     TapAndSettle(*this, InRowOf(*this, "Bo", "KickButton"));
     EXPECT_EQ(Text("Question/message"), "Do you really want to kick Bo from your team?");
     TapAndSettle(*this, "Question/Yes");
-    EXPECT_THAT(Column(*this, "Roster/Name"), UnorderedElementsAre("Robin", "Ada"));
+    EXPECT_THAT(Column(*this, "Roster/Name"), ElementsAre("Robin", "Ada"));
+    EXPECT_THAT(Column(*this, "Roster/Position"), ElementsAre("1", "2"));
 
     TapAndSettle(*this, "StadiumTab");
     Screenshot("stadium-new");
@@ -88,6 +92,11 @@ TEST_P(CaptainJourney, FoundsEditsUploadsALogoKicksBuildsAndPromotes) {
     EXPECT_THAT(Column(*this, "PromoteButton"), UnorderedElementsAre("Confirm"));
     TapAndSettle(*this, "PromoteButton");
     EXPECT_FALSE(Shown("PromotionBar") || Shown("PromotionButton") || Shown("KickButton"));
+    // The badge and the captain's controls go with the captaincy at once.
+    EXPECT_TRUE(Shown(InRowOf(*this, "Ada", "Player/CaptainBadge")));
+    EXPECT_FALSE(Shown(InRowOf(*this, "Robin", "Player/CaptainBadge")));
+    EXPECT_FALSE(Shown("TeamPanel/EditButton"));
+    Screenshot("team-promoted");
     EXPECT_EQ(Server().WithWorld([](World& world) { return world.MyTeam().captain->name; }), "Ada");
     EXPECT_EQ(Server().WithWorld([](World& world) { return world.MyTeam().members.size(); }), 2U);
 }

@@ -67,6 +67,11 @@ void PlayersTeamTableRow::Render(ViewType view) {
         emit rendered();
 }
 
+void PlayersTeamTableRow::Renumber(int position) {
+    _rowData.Position = position;
+    Render(_viewType);
+}
+
 void PlayersTeamTableRow::RenderPlayer() {
     const auto& player = _rowData.Player;
     Find<SquareFlagController>("Player/SquareFlag")->Render(ToQt(player.country()));

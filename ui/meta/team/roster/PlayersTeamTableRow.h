@@ -31,6 +31,8 @@ public:
 
     void SetData(Data data) { _rowData = std::move(data); }
     void Render(ViewType view);
+    /// Renders the row again in its view at another place of the roster.
+    void Renumber(int position);
     bool IsConfirming() const { return _viewType == ViewType::CaptainPromotionConfirm; }
     bool IsHighlighted() const { return _rowData.IsMe; }
     bool IsAlternate() const { return !_rowData.IsMe && _rowData.Position % 2 != 0; }

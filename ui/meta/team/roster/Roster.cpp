@@ -4,6 +4,8 @@
 #include "network/StateManager.h"
 #include "ui/localization/Terms.h"
 #include "ui/localization/format/Times.h"
+#include "ui/meta/team/roster/OtherTeamTableRow.h"
+#include "ui/meta/team/roster/PlayersTeamTableRow.h"
 #include "ui/shell/popups/PopupManager.h"
 
 namespace UI::Meta::Roster {
@@ -58,10 +60,34 @@ void LeaveTeam() {
                                                   [] { StateManager::Instance().LeaveMyTeam(); });
 }
 
+namespace {
+
+/// Numbers the rows that stand beside `row` from 1 again, once it has gone or come back.
+void CloseRanks(QQuickItem* row) {
+    int position = 0;
+    for (QQuickItem* sibling : row->parentItem()->childItems()) {
+        if (!Engine::IsActiveSelf(sibling) || Engine::IsBeingDestroyed(sibling))
+            continue;
+        ++position;
+        if (auto* own = Engine::TryFind<PlayersTeamTableRow>(sibling, {})) {
+            own->Renumber(position);
+        } else if (auto* other = Engine::TryFind<OtherTeamTableRow>(sibling, {})) {
+            other->position = position;
+            other->Render();
+        }
+    }
+}
+
+void ShowRow(QQuickItem* row, bool shown) {
+    Engine::SetActive(row, shown);
+    CloseRanks(row);
+}
+
+} // namespace
+
 void KickPlayer(const TeamPlayer& player, QQuickItem* row) {
-    const auto kick = [userId = ToQt(player.userid()),
-                       hide = Engine::Bind(row, [row] { Engine::SetActive(row, false); }),
-                       restore = Engine::Bind(row, [row] { Engine::SetActive(row, true); })] {
+    const auto kick = [userId = ToQt(player.userid()), hide = Engine::Bind(row, [row] { ShowRow(row, false); }),
+                       restore = Engine::Bind(row, [row] { ShowRow(row, true); })] {
         StateManager::Instance().KickPlayerFromTeam(userId, hide, restore);
     };
     Popup::PopupManager::Instance().QuestionPopup(
