@@ -71,6 +71,10 @@ TEST_P(ChatInEdition, ShowsWhatPlayersWroteLiterallyAndSurvivesFaultyLines) {
     Deliver({});
     EXPECT_TRUE(Shown("Messages/EmptyText"));
     Screenshot("team-chat-empty");
+    // An empty chat that comes while the player is elsewhere has nothing to announce.
+    TapAndSettle(*this, "StadiumTab");
+    Deliver({});
+    EXPECT_FALSE(Shown("ChatNotification"));
 }
 
 TEST_P(ChatInEdition, ColoursByKindAndDividesAtLocalMidnight) {

@@ -76,7 +76,8 @@ void Chat::RenderMessages(const Messages& messages) {
     if (!profile)
         return;
     const SubScreen* page = state.CurrentSubScreen();
-    Engine::SetActive(_chatNotification, !page || page->Name() != u"ChatSubScreen");
+    // An empty chat, such as a new team's, has nothing to announce.
+    Engine::SetActive(_chatNotification, !messages.empty() && (!page || page->Name() != u"ChatSubScreen"));
 
     const auto lastSeen = LastSeenTime();
     SetBubbleCount(messages.size());
