@@ -222,7 +222,9 @@ Engine::Task<> StateManager::ClaimGift(QString giftId) {
 }
 
 void StateManager::ClaimGiftAsync(const QString& giftId, Action before) {
-    FrameTaskRunner::RunTask(ClaimGift(giftId), before, {}, FrameTaskRunner::LogError("ClaimGiftAsync"));
+    // The top bar shows what the gift gave on the page where it was claimed.
+    FrameTaskRunner::RunTask(
+        ClaimGift(giftId), before, [this] { FetchUserAsync(); }, FrameTaskRunner::LogError("ClaimGiftAsync"));
 }
 
 } // namespace Network

@@ -66,6 +66,17 @@ TEST_P(GiftInboxInEdition, ListsGiftsByExpiryAndClaimsOne) {
     EXPECT_EQ(Server().Requests<Proto::Gift::ClaimFloorGiftRequest>("ClaimFloorGift")[0].giftid(), gifts[1].giftid());
     EXPECT_THAT(claimed, ElementsAre(Proto::Gift::POWER));
     EXPECT_EQ(All("GiftTab").size(), 3);
+    // The claim answers where it was made: what it gave rises from the button, and the top bar counts it.
+    EXPECT_THAT(Get("ClaimedGift/Amount")->property("text").toString().toStdString(), StartsWith("+2.5k<sprite"));
+    Pass(0.3);
+    Screenshot("gift-claimed");
+    const int energy = State().GetUserProfile()->energy();
+    Tap(Engine::Find(rows[3], "Button"));
+    WaitUntil([&] { return State().GetUserProfile()->energy() == energy + 15; });
+    Step(2);
+    EXPECT_THAT(Text("energyCount").toStdString(), StartsWith(std::to_string(energy + 15) + "/"));
+    Pass(2);
+    EXPECT_FALSE(Shown("ClaimedGift"));
 
     Tap("GiftSubScreen/BackButton");
     Pass(1);

@@ -54,4 +54,11 @@ void GiftList::RenderGifts(const Proto::Gift::ListGiftResponse& list) {
         Engine::Instantiate(_emptyPrefab, Item());
 }
 
+void GiftList::ShowClaimed(const QQuickItem* button, const QString& reward) {
+    if (!_claimedPrefab || !_answers)
+        return;
+    const QPointF centre = button->mapToItem(_answers, button->boundingRect().center());
+    Engine::Instantiate(_claimedPrefab, _answers, {{"x", centre.x()}, {"y", centre.y()}, {"text", "+" + reward}});
+}
+
 } // namespace UI

@@ -3,6 +3,9 @@
 #include "engine/scene/Component.h"
 #include "proto/Messages.h"
 
+#include <QPointer>
+#include <QQuickItem>
+
 namespace UI {
 
 /// The gift inbox: fills its object with one row for each pending gift, the most urgent first.
@@ -11,10 +14,17 @@ class GiftList : public Engine::Component {
     QML_ELEMENT
     Q_PROPERTY(QQmlComponent* tabPrefab MEMBER _tabPrefab)
     Q_PROPERTY(QQmlComponent* emptyPrefab MEMBER _emptyPrefab)
+    /// What a claim gave, shown where its claim button stood; it takes the text of the button's label.
+    Q_PROPERTY(QQmlComponent* claimedPrefab MEMBER _claimedPrefab)
+    /// The layer over the list that holds those answers, so that they outlast their rows.
+    Q_PROPERTY(QQuickItem* answers MEMBER _answers)
 
 public:
     /// The list has just been shown.
     static inline Engine::Event<> OnNewGiftSaw;
+
+    /// Answers a claim at once over the place of `button`, whose row is about to go.
+    void ShowClaimed(const QQuickItem* button, const QString& reward);
 
 private:
     void Created() override;
@@ -23,6 +33,8 @@ private:
 
     QQmlComponent* _tabPrefab = nullptr;
     QQmlComponent* _emptyPrefab = nullptr;
+    QQmlComponent* _claimedPrefab = nullptr;
+    QPointer<QQuickItem> _answers;
 };
 
 } // namespace UI

@@ -12,6 +12,7 @@
 #include "ui/localization/format/Util.h"
 #include "ui/meta/profile/PlayerProfileButton.h"
 #include "ui/meta/profile/PlayerProfileExtensions.h"
+#include "ui/shell/gifts/GiftList.h"
 #include "ui/shell/widgets/MenuSound.h"
 
 namespace UI {
@@ -76,6 +77,8 @@ void GiftTabScript::Claim_OnClick() {
         return;
     Network::StateManager::Instance().ClaimGiftAsync(_giftId, [this] {
         onGiftClaimed.Raise(_giftType);
+        if (auto* list = Engine::FindInParents<GiftList>(Item()))
+            list->ShowClaimed(Find("Button"), Find<Engine::Label>("Button/Text")->Text());
         Engine::Destroy(Item());
     });
 }
