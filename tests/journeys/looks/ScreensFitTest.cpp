@@ -114,6 +114,32 @@ TEST_P(ScreensFitTest, EveryKindOfScreenFitsTheWindowAndTheLanguage) {
     ClosePopups();
 }
 
+TEST_P(ScreensFitTest, TheProfileEditorTheGiftsAndAHandedOverTeamFit) {
+    Visit("BottomBar/ProfileButton");
+    ClosePopups();
+    Visit("ProfileEditButton");
+    Inspect("profile-edit", "ProfileEditPopup");
+    Visit("SelectedCountry");
+    Inspect("profile-edit-country", "DropdownList");
+    Tap("DropdownList", {0.5, 0.02});
+    ClosePopups();
+
+    Visit("BottomBar/HomeButton");
+    OpenLiveFloor(*this);
+    Visit("BetControls/GiftButton");
+    Tap("GiftTab/Button");
+    Wait(0.3);
+    Inspect("gift-claimed", "GiftSubScreen");
+    Visit("GiftSubScreen/BackButton");
+
+    Visit("BottomBar/TeamButton");
+    ClosePopups();
+    Visit("PromotionButton");
+    Visit("PromoteButton");
+    Visit("PromoteButton");
+    Inspect("team-promoted", "TeamSubScreen");
+}
+
 INSTANTIATE_TEST_SUITE_P(EditionsAndLooks, ScreensFitTest,
                          testing::Combine(testing::Values(Config::GameType::Tirn, Config::GameType::Talsena,
                                                           Config::GameType::Drovaline),
