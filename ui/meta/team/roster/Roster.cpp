@@ -68,11 +68,10 @@ void CloseRanks(QQuickItem* row) {
     for (QQuickItem* sibling : row->parentItem()->childItems()) {
         if (!Engine::IsActiveSelf(sibling) || Engine::IsBeingDestroyed(sibling))
             continue;
-        ++position;
         if (auto* own = Engine::TryFind<PlayersTeamTableRow>(sibling, {})) {
-            own->Renumber(position);
+            own->Renumber(++position);
         } else if (auto* other = Engine::TryFind<OtherTeamTableRow>(sibling, {})) {
-            other->position = position;
+            other->position = ++position;
             other->Render();
         }
     }
