@@ -10,7 +10,6 @@ void TeamScrollView::Created() {
     area->OnDrag.Subscribe(this, [this](const Engine::PointerEvent& drag) {
         Viewport()->setProperty("contentY", Viewport()->property("contentY").toDouble() + drag.delta.y());
     });
-    area->OnEndDrag.Subscribe(this, [this] { QMetaObject::invokeMethod(Viewport(), "returnToBounds"); });
 }
 
 } // namespace UI
