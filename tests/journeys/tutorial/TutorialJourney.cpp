@@ -183,8 +183,7 @@ TEST_P(TutorialTranslation, NoTextIsCutOff) {
     }));
     Await("FtueOver");
     FastForward(1);
-    EXPECT_EQ(Text("InningSubscreen/HomeTeamName"), State().GetTerm("entry.fakeMatchScreen.theirTeam"))
-        << "the result keeps the sides' names";
+    EXPECT_EQ(Text("InningSubscreen/HomeTeamName"), "Their Team") << "the result names the sides as the script does";
     LookAt("FtueOver", "tutorial-over");
 
     Tap("FtueOver/Button");
@@ -195,19 +194,28 @@ TEST_P(TutorialTranslation, NoTextIsCutOff) {
 
 IN_EVERY_EDITION_AND_LANGUAGE(TutorialTranslation, "German", "Arabic");
 
-TEST_F(TutorialTest, TheEndPanelWaitsForTheLastLevelUpToBeClaimed) {
+TEST_F(TutorialTest, TheEndRunsBesideAnUnclaimedLastLevelUpAndLeavesNothingBehind) {
     StartMatch();
     ASSERT_NO_FATAL_FAILURE(PlayAllSteps([](int) {}, false));
     Await("NewLvlPopup");
-    FastForward(20);
-    ASSERT_TRUE(IsInScene("Entry")) << "the tutorial ended under the level-up";
-    EXPECT_FALSE(Shown("FtueOver"));
-
-    Tap("NewLvlPopup/CloseButton");
-    Await("FtueOver");
-    FastForward(5);
-    EXPECT_TRUE(Shown("FtueOver/Done/WindowPanel")) << "the end panel is up for its whole time";
+    ASSERT_NO_FATAL_FAILURE(Await("FtueOver"));
+    EXPECT_TRUE(Shown("NewLvlPopup")) << "the level-up still waits to be claimed";
+    EXPECT_EQ(Text("InningSubscreen/HomeTeamName"), "Their Team");
+    EXPECT_EQ(Text("InningSubscreen/EnemyTeamName"), "Your Team");
+    const double shown = Engine::GameClock::Time();
+    while (IsInScene("Entry") && Engine::GameClock::Time() - shown < 20)
+        StepBy(0.1);
     WaitForScene("Registration");
+    EXPECT_NEAR(Engine::GameClock::Time() - shown, 8, 0.3) << "the end panel's time ran under the level-up";
+
+    WaitGone("LoadingScreen");
+    EXPECT_FALSE(Shown("NewLvlPopup"));
+    Type("Username", "Bobby S");
+    Tap("ContinueButton");
+    WaitShown("SelectTeamSubScreen");
+    int gems = 0;
+    Server().WithWorld([&](Standin::World& world) { gems = world.account.gems; });
+    EXPECT_EQ(State().GetUserProfile()->hardcurrency(), gems) << "the tutorial's gems were never the player's";
 }
 
 TEST_F(TutorialTest, TheClockOfTheMatchStartsWithTheMatch) {

@@ -32,7 +32,7 @@ constexpr int kFinalWhistleSeconds = 2;
 constexpr double kResultSeconds = 3;
 constexpr double kEndPanelSeconds = 8;
 
-/// The two sides carry names in the player's language, also on the result.
+/// The two sides carry names in the player's language while the match is played.
 FtueConfig::MatchPtr Named(FtueConfig::MatchPtr match) {
     const StateManager& state = StateManager::Instance();
     match->mutable_hometeam()->set_teamname(Engine::ToStd(state.GetTerm("entry.fakeMatchScreen.theirTeam")));
@@ -222,17 +222,15 @@ Engine::Routine Ftue::Result() {
     SetActive(FinalShotHelpers, false);
     _floorState->set_floorid("FTUE_END");
     _floorState->set_awayscore(0);
-    _matchState = Named(FtueConfig::MatchAt(1));
+    _matchState = FtueConfig::MatchAt(1);
     RenderFloorDelayed();
     co_await Engine::Seconds(kResultSeconds);
     StartRoutine(End());
 }
 
 Engine::Routine Ftue::End() {
-    // The last step's level-up stands above the end panel: the panel waits for it to be claimed.
-    do
-        co_await Engine::NextFrame();
-    while (Popup::PopupManager::Instance().HasOpenPopups());
+    // The last step's level-up may still stand above the panel; the panel's time runs all the same.
+    co_await Engine::NextFrame();
     const QPointer<QQuickItem> panel = Engine::TryFind(FtueOver, "Done/WindowPanel");
     SetActive(FtueOver, true);
     for (double left = kEndPanelSeconds; panel && left >= 0; left -= Engine::GameClock::DeltaTime())
