@@ -1,3 +1,4 @@
+#include "engine/widgets/Picture.h"
 #include "network/StoredKeys.h"
 #include "platform/Services.h"
 #include "platform/storage/KeyValueStore.h"
@@ -58,6 +59,9 @@ public:
         Await("Shoot 2");
         Settle();
         LookAt(hints + "/WindowPanel", "tutorial-shot");
+        EXPECT_EQ(Text("Shoot minigame/PlayerTab/Text"), State().GetTerm("game.homeScreen.inningSubScreen.shoot.you"));
+        EXPECT_EQ(SpriteName("Shoot minigame/Ball"), "ball") << "the player shoots: the ball stands beside the player";
+        EXPECT_TRUE(SpriteName("Shoot minigame/Glove").startsWith("glove")) << "and the glove beside the keeper";
         Tap("Shoot 2");
         Await(hints + "/ShotDone");
         FastForward(3);
@@ -96,6 +100,10 @@ public:
     static std::vector<int> Totals() {
         const auto profile = State().GetUserProfile();
         return {profile->energy(), std::stoi(profile->currentexp()), profile->gloves(), profile->level()};
+    }
+
+    QString SpriteName(const QString& picture) const {
+        return QFileInfo(Get<Engine::Picture>(picture)->Source().path()).baseName();
     }
 
     int Played() const { return log.Count("Animating results for"); }
