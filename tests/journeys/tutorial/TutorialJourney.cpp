@@ -207,10 +207,12 @@ TEST_F(TutorialTest, TheEndRunsBesideAnUnclaimedLastLevelUpAndLeavesNothingBehin
     ASSERT_NO_FATAL_FAILURE(PlayAllSteps([](int) {}, false));
     Await("NewLvlPopup");
     ASSERT_NO_FATAL_FAILURE(Await("FtueOver"));
+    const double shown = Engine::GameClock::Time();
     EXPECT_TRUE(Shown("NewLvlPopup")) << "the level-up still waits to be claimed";
+    FastForward(1);
+    Screenshot("tutorial-over-under-level-up");
     EXPECT_EQ(Text("InningSubscreen/HomeTeamName"), "Their Team");
     EXPECT_EQ(Text("InningSubscreen/EnemyTeamName"), "Your Team");
-    const double shown = Engine::GameClock::Time();
     while (IsInScene("Entry") && Engine::GameClock::Time() - shown < 20)
         StepBy(0.1);
     WaitForScene("Registration");
