@@ -59,7 +59,7 @@ public:
         Await("Shoot 2");
         Settle();
         LookAt(hints + "/WindowPanel", "tutorial-shot");
-        EXPECT_EQ(Text("Shoot minigame/PlayerTab/Text"), State().GetTerm("game.homeScreen.inningSubScreen.shoot.you"));
+        EXPECT_EQ(Text("Shoot minigame/PlayerTab/Text"), "You");
         EXPECT_EQ(SpriteName("Shoot minigame/Ball"), "ball") << "the player shoots: the ball stands beside the player";
         EXPECT_TRUE(SpriteName("Shoot minigame/Glove").startsWith("glove")) << "and the glove beside the keeper";
         Tap("Shoot 2");

@@ -85,7 +85,8 @@ void Shootminigame::RenderSides() {
     }
 
     const bool shooterOnLeft = home || tutorial;
-    const QString shooter = tutorial ? Term("game.homeScreen.inningSubScreen.shoot.you") : state.GetPlayerNickName();
+    // The tutorial's script names the player "You" in every language, on the field as here.
+    const QString shooter = tutorial ? QStringLiteral("You") : state.GetPlayerNickName();
     const QString keeper = QString::fromStdString(_spinShot.username());
     Find<Engine::Label>("PlayerTab/Text")->SetPlainText(shooterOnLeft ? shooter : keeper);
     Find<Engine::Label>("PlayerTabEnemy/Text")->SetPlainText(shooterOnLeft ? keeper : shooter);
