@@ -1,13 +1,9 @@
 #include "engine/Input.h"
 
-#include "engine/time/GameClock.h"
-
 #include <QKeyEvent>
 #include <QOperatingSystemVersion>
 #include <QQuickItem>
 #include <QQuickWindow>
-
-#include <algorithm>
 
 namespace Engine {
 namespace {
@@ -29,8 +25,6 @@ void Input::Observe(const QEvent& event, const QQuickWindow& window) {
         const auto& key = static_cast<const QKeyEvent&>(event);
         if (key.isAutoRepeat())
             return;
-        if (event.type() == QEvent::KeyPress)
-            Pressed();
         if (event.type() == QEvent::KeyRelease) {
             if (_keysHeld.remove(key.key()))
                 _keysUp.insert(key.key());
@@ -39,25 +33,13 @@ void Input::Observe(const QEvent& event, const QQuickWindow& window) {
             _keysHeld.insert(key.key());
         }
     } else if (event.isPointerEvent() && event.type() != QEvent::Wheel) {
-        if (event.type() == QEvent::MouseButtonPress || event.type() == QEvent::TouchBegin) {
+        if (event.type() == QEvent::MouseButtonPress || event.type() == QEvent::TouchBegin)
             _pointerDown = true;
-            Pressed();
-        } else if (event.type() == QEvent::MouseButtonRelease || event.type() == QEvent::TouchEnd)
+        else if (event.type() == QEvent::MouseButtonRelease || event.type() == QEvent::TouchEnd)
             _pointerUp = true;
     } else if (event.type() == QEvent::FocusOut) {
         _keysHeld.clear();
     }
-}
-
-void Input::Pressed() {
-    const double now = GameClock::Time();
-    _longestPause = std::max(_longestPause, now - std::max(_pausesFrom, _lastPressTime));
-    _lastPressTime = now;
-}
-
-void Input::MeasurePausesFrom(double time) {
-    _pausesFrom = time;
-    _longestPause = 0;
 }
 
 void Input::EndFrame() {
@@ -69,7 +51,6 @@ void Input::EndFrame() {
 void Input::Reset() {
     EndFrame();
     _keysHeld.clear();
-    _lastPressTime = _pausesFrom = _longestPause = 0;
 }
 
 } // namespace Engine

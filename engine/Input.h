@@ -17,11 +17,6 @@ public:
     static bool SystemBackDown();
     static bool PointerDown() { return _pointerDown; }
     static bool PointerUp() { return _pointerUp; }
-    /// The game clock's time of the last press of the pointer or of a key, typing included; 0 before the first.
-    static double LastPressTime() { return _lastPressTime; }
-    /// The longest span without a press from the time given to `MeasurePausesFrom` up to the last press.
-    static double LongestPause() { return _longestPause; }
-    static void MeasurePausesFrom(double time);
 
 private:
     friend class Runtime;
@@ -35,10 +30,6 @@ private:
     static inline QSet<int> _keysHeld;
     static inline bool _pointerDown = false;
     static inline bool _pointerUp = false;
-    static inline double _lastPressTime = 0;
-    static inline double _pausesFrom = 0;
-    static inline double _longestPause = 0;
-    static void Pressed();
 };
 
 } // namespace Engine

@@ -1,7 +1,6 @@
 #include "app/GameRestartException.h"
 #include "app/audio/AudioManager.h"
 #include "config/Deployment.h"
-#include "engine/Input.h"
 #include "engine/async/Worker.h"
 #include "engine/time/WallClock.h"
 #include "network/StoredKeys.h"
@@ -144,22 +143,18 @@ Engine::Routine StateManager::CheckTimeSync() {
 
 void StateManager::SetPlayerActivity() {
     _internals->timeRunning = Engine::GameClock::Time();
-    Engine::Input::MeasurePausesFrom(_internals->timeRunning);
 }
 
 bool StateManager::CheckAppActivity() {
-    // A player who taps, scrolls or types on one page, reading the chat or watching a match, is not idle; one who left
-    // the game alone for five minutes since the last mark was, whatever was touched after the pause.
-    const double now = Engine::GameClock::Time();
-    const double sinceMark = now - _internals->timeRunning;
-    const double idle = std::max(Engine::Input::LongestPause(),
-                                 now - std::max(_internals->timeRunning, Engine::Input::LastPressTime()));
+    // Only the marks count: pages shown, resumes, spins and the shop's video. Touches within one page do not, so five
+    // minutes spent on one page restart the client at the next page.
+    const double idle = Engine::GameClock::Time() - _internals->timeRunning;
     SetPlayerActivity();
     if (idle > kMaxIdleSeconds) {
         RestartGame();
         return false;
     }
-    Log::Info("{0:.2f} seconds since last screen switch", sinceMark);
+    Log::Info("{0:.2f} seconds since last screen switch", idle);
     return true;
 }
 

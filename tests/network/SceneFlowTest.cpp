@@ -136,10 +136,10 @@ TEST_F(SceneFlowTest, RestartsAtAResumeAfterFiveIdleMinutes) {
     EXPECT_THAT(Texts(), testing::Contains("The game was restarted recently. Please wait..."));
 }
 
-TEST_F(SceneFlowTest, APlayerWhoTouchesTheGameIsNotIdle) {
+TEST_F(SceneFlowTest, TouchesWithinOnePageAreNoActivity) {
     StartGame();
     const int pagesShown = log.Count("SubScreen shown");
-    // Scrolling the matches and typing, a minute apart, as a player waiting for a match does.
+    // Scrolling the matches and typing, a minute apart, for six minutes.
     for (int minute = 0; minute < 3; ++minute) {
         FastForward(60);
         Drag("MatchesSubScreen", {0, -100});
@@ -148,16 +148,17 @@ TEST_F(SceneFlowTest, APlayerWhoTouchesTheGameIsNotIdle) {
     }
     ASSERT_EQ(log.Count("SubScreen shown"), pagesShown) << "no page was shown on the way";
     Tap("BottomBar/TeamButton");
+    WaitForScene("Entry", 1);
+    WaitForScene("Game", 1);
+
+    // The shop's video is a mark: a page shown four minutes after it, and nine after the last page, goes on.
+    FastForward(290);
+    State().SetPlayerActivity();
+    FastForward(240);
+    Tap("BottomBar/ShopButton");
     Step(2);
     EXPECT_TRUE(IsInScene("Game"));
-    EXPECT_EQ(log.Count("Restarting game"), 0);
-    // The log tells the time since the last page, six minutes and the touches' frames, not since the last touch.
-    EXPECT_EQ(log.Count("361.35 seconds since last screen switch"), 1);
-
-    FastForward(301);
-    Tap("BottomBar/ShopButton");
-    // The tap that ends five idle minutes is no activity.
-    WaitForScene("Entry", 1);
+    EXPECT_EQ(log.Count("Restarting game ("), 1);
 }
 
 TEST_F(SceneFlowTest, FiveIdleMinutesRestartAlsoWhenTheNextPageFollowsAnotherTouch) {
