@@ -9,6 +9,14 @@ Item {
     implicitWidth: Theme.popupWidth
     implicitHeight: Theme.touchSize
 
+    Tone {
+        id: failedTone
+
+        top: signIn.imageColor
+        bottom: signIn.imageColor
+        lip: Qt.darker(signIn.imageColor, 2)
+    }
+
     GameField {
         id: field
 
@@ -25,7 +33,7 @@ Item {
         x: root.width - width
         width: 300
         height: root.height
-        tone: signIn.failed ? Theme.danger : Theme.confirm
+        tone: signIn.failed ? failedTone : Theme.confirm
         text: Terms.t("misc.save")
 
         SignInButton { id: signIn }

@@ -21,8 +21,8 @@ void SignInButton::OnClick() {
 }
 
 void SignInButton::HandleError() {
-    _failed = true;
-    emit failedChanged();
+    _imageColor = QColor::fromRgbF(1, 0, 0, 1);
+    emit imageColorChanged();
     SetLabel("Try again");
 }
 

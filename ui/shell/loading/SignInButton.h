@@ -2,16 +2,22 @@
 
 #include "engine/scene/Component.h"
 
+#include <QColor>
+
 namespace UI {
 
-/// Submits the name in its sibling "NicknameField". The button turns red through `failed`.
+/// Submits the name in its sibling "NicknameField". After a failed sign-in the button's image takes `imageColor`.
 class SignInButton : public Engine::Component {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(bool failed MEMBER _failed NOTIFY failedChanged)
+    Q_PROPERTY(bool failed READ Failed NOTIFY imageColorChanged)
+    Q_PROPERTY(QColor imageColor MEMBER _imageColor NOTIFY imageColorChanged)
+
+public:
+    bool Failed() const { return _imageColor.isValid(); }
 
 signals:
-    void failedChanged();
+    void imageColorChanged();
 
 private:
     void Created() override;
@@ -20,7 +26,8 @@ private:
     void HandleError();
     void SetLabel(const QString& text);
 
-    bool _failed = false;
+    /// None until a sign-in fails.
+    QColor _imageColor;
 };
 
 } // namespace UI
