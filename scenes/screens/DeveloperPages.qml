@@ -6,7 +6,7 @@ ScreenFrame {
 
     ScreenPage {
         objectName: "DeveloperSubScreen"
-        header: PageHeader { titleKey: "game.pages.developer" }
+        header: PageHeader { title: "Developer" }
 
         DeveloperView {}
     }

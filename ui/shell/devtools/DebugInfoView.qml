@@ -52,7 +52,7 @@ Column {
             objectName: "Input"
             width: run.x - Theme.gap
             height: parent.height
-            placeholder: Terms.t("game.developer.command")
+            placeholder: "Command"
         }
 
         IconButton {

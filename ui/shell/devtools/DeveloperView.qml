@@ -34,26 +34,26 @@ Item {
         contentData: [
             Title { objectName: "DebugTeamName"; width: root.width; horizontalAlignment: Qt.AlignHCenter },
             NicknameForm { width: root.width },
-            SectionHeader { text: Terms.t("misc.energy") },
+            SectionHeader { text: "Energy" },
             Tools {
                 Tool { objectName: "Energy85"; columns: 4; tone: Theme.primary; icon: "energy"; text: "85" }
                 Tool { objectName: "Energy300"; columns: 4; tone: Theme.primary; icon: "energy"; text: "300" }
                 Tool { objectName: "Energy1000"; columns: 4; tone: Theme.primary; icon: "energy"; text: "1000" }
                 Tool { objectName: "Energy7500"; columns: 4; tone: Theme.primary; icon: "energy"; text: "7500" }
             },
-            SectionHeader { text: Terms.t("game.developer.inspect") },
+            SectionHeader { text: "Inspect" },
             Tools {
-                Tool { objectName: "SpinShow"; icon: "eye"; text: Terms.t("game.developer.showSpins") }
-                Tool { objectName: "SpinClear"; icon: "trash"; text: Terms.t("game.developer.clearSpins") }
-                Tool { objectName: "ShowPopupButton"; icon: "info"; text: Terms.t("game.developer.onePopup") }
-                Tool { objectName: "ShowPopupsButton"; icon: "info"; text: Terms.t("game.developer.threePopups") }
-                Tool { objectName: "DebugPool"; columns: 1; icon: "search"; text: Terms.t("game.developer.spinPool") }
+                Tool { objectName: "SpinShow"; icon: "eye"; text: "Spin history" }
+                Tool { objectName: "SpinClear"; icon: "trash"; text: "Clear history" }
+                Tool { objectName: "ShowPopupButton"; icon: "info"; text: "One popup" }
+                Tool { objectName: "ShowPopupsButton"; icon: "info"; text: "Three popups" }
+                Tool { objectName: "DebugPool"; columns: 1; icon: "search"; text: "Spin pool" }
             },
-            SectionHeader { text: Terms.t("game.developer.reset") },
+            SectionHeader { text: "Reset" },
             Tools {
-                Tool { objectName: "ResetGameButton"; columns: 3; tone: Theme.danger; text: Terms.t("game.developer.restart") }
-                Tool { objectName: "ResetProfileButton"; columns: 3; tone: Theme.danger; text: Terms.t("misc.bottomPanel.profile") }
-                Tool { objectName: "ResetDebugMatches"; columns: 3; tone: Theme.danger; text: Terms.t("game.tabs.matches") }
+                Tool { objectName: "ResetGameButton"; columns: 3; tone: Theme.danger; text: "Restart" }
+                Tool { objectName: "ResetProfileButton"; columns: 3; tone: Theme.danger; text: "Profile" }
+                Tool { objectName: "ResetDebugMatches"; columns: 3; tone: Theme.danger; text: "Matches" }
             }
         ]
     }

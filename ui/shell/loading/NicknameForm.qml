@@ -23,7 +23,7 @@ Item {
         objectName: "NicknameField"
         width: submit.x - Theme.gap
         height: root.height
-        placeholder: Terms.t("misc.nickname")
+        placeholder: "Nickname"
     }
 
     GameButton {
@@ -34,7 +34,7 @@ Item {
         width: 300
         height: root.height
         tone: signIn.failed ? failedTone : Theme.confirm
-        text: Terms.t("misc.save")
+        text: "Save"
 
         SignInButton { id: signIn }
         ButtonRemoteExtensions { id: remote }

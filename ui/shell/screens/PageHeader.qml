@@ -8,6 +8,8 @@ Item {
     id: root
 
     property string titleKey
+    // A fixed text, for the developer's pages, whose texts are not translated.
+    property string title: root.titleKey ? Terms.t(root.titleKey) : ""
     // Without it, the button leads to the page that the player came from.
     property SubScreen backTo: null
 
@@ -34,7 +36,7 @@ Item {
         tone: Theme.accentPanel
         fontSize: Theme.buttonSize
         labelName: "PageTitle"
-        text: root.titleKey ? Terms.t(root.titleKey) : ""
-        visible: root.titleKey !== ""
+        text: root.title
+        visible: root.title !== ""
     }
 }

@@ -4,6 +4,7 @@
 #include "platform/device/DeviceService.h"
 #include "platform/storage/KeyValueStore.h"
 #include "tests/support/GameTest.h"
+#include "ui/localization/LocalizationManager.h"
 
 #include <QScopeGuard>
 
@@ -40,6 +41,12 @@ public:
     }
 
     static bool HasDeveloperButtons() { return Engine::FindByName("DebugPool") != nullptr; }
+
+    void ChooseArabic() {
+        UI::LocalizationManager::Instance().SetLanguage("Arabic");
+        UI::LocalizationManager::Instance().RenderCurrentlySetLanguage();
+        Step(3);
+    }
 };
 
 using DeveloperToolsLook = Testing::InEdition<DeveloperToolsTest>;
@@ -55,10 +62,15 @@ TEST_P(DeveloperToolsLook, TheDeviceInfoCopiesAndRevealsTheConsoleAtTheTwentieth
     Tap("DebugInfo");
     EXPECT_TRUE(Shown("DebugInfo/Copied"));
     ScrollTo("Console");
+    Screenshot("developer-console");
+    // The tools speak English in every language.
+    ChooseArabic();
+    EXPECT_EQ(Text("Console/Input/Placeholder"), "Command");
+    Screenshot("developer-console-arabic");
+
     Enter("debug");
     FastForward(1);
     EXPECT_TRUE(Text("DebugOverlay").endsWith("MatchesSubScreen"));
-    Screenshot("developer-console");
 }
 
 TEST_F(DeveloperToolsTest, DeveloperModeSurvivesARestartAndKeepsDeveloperObjects) {
@@ -131,6 +143,29 @@ TEST_P(DeveloperToolsLook, ADeveloperBuildOpensItsScreenOnTheTenthTap) {
         Tap("TopBar/Gloves");
     EXPECT_EQ(Text("DebugTeamName"), "You are in team: Harbor Comets");
     Screenshot("developer-screen");
+
+    Network::StateManager::OnLoginFailed.Raise();
+    EXPECT_EQ(Text("SignInButton"), "Try again");
+    const auto* tone = Get("SignInButton")->property("tone").value<QObject*>();
+    EXPECT_EQ(tone->property("top").value<QColor>(), QColor(Qt::red));
+    EXPECT_EQ(tone->property("bottom").value<QColor>(), QColor(Qt::red));
+    Screenshot("developer-sign-in-failed");
+
+    ChooseArabic();
+    Screenshot("developer-screen-arabic");
+    for (const auto& [tool, text] :
+         std::initializer_list<std::pair<const char*, const char*>>{{"PageTitle", "Developer"},
+                                                                    {"NicknameField/Placeholder", "Nickname"},
+                                                                    {"SignInButton", "Try again"},
+                                                                    {"SpinShow", "Spin history"},
+                                                                    {"SpinClear", "Clear history"},
+                                                                    {"ShowPopupButton", "One popup"},
+                                                                    {"ShowPopupsButton", "Three popups"},
+                                                                    {"DebugPool", "Spin pool"},
+                                                                    {"ResetGameButton", "Restart"},
+                                                                    {"ResetProfileButton", "Profile"},
+                                                                    {"ResetDebugMatches", "Matches"}})
+        EXPECT_EQ(Text(QString("DeveloperScreen/") + tool), text);
 
     const int energy = State().GetUserProfile()->energy();
     for (const char* button : {"Energy85", "Energy300", "Energy1000", "Energy7500"})
