@@ -40,7 +40,9 @@ void ScreenSwitcher::FollowTeamChanges() {
 
 void ScreenSwitcher::FollowRequests() {
     BarButton::OnBarButtonClicked.Subscribe(this, &ScreenSwitcher::OnBarButtonClicked);
-    Match::MatchButton::OnMatchClicked.Subscribe(this, &ScreenSwitcher::MatchButtonClicked);
+    // The console's debug match asks for its floor as a tile asks for its match, from wherever the console was opened.
+    for (auto* request : {&Match::MatchButton::OnMatchClicked, &DeveloperConsole::OnPvPMatchFound})
+        request->Subscribe(this, &ScreenSwitcher::MatchButtonClicked);
     // A page shown since the texts were rendered shows them already, as the first page does at the scene's start.
     LocalizationManager::OnRenderTexts.Subscribe(this, [this] { _textsRenderedSinceShow = true; });
     LocalizationManager::_onLanguageChange.Subscribe(this, [this] {

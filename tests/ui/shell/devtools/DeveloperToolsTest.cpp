@@ -1,3 +1,4 @@
+#include "config/Deployment.h"
 #include "config/Product.h"
 #include "engine/Text.h"
 #include "platform/device/ClipboardService.h"
@@ -116,6 +117,26 @@ TEST_F(DeveloperToolsTest, TheConfiguredWordStartsADebugMatch) {
     EXPECT_FALSE(Shown("Settings"));
     EXPECT_EQ(Engine::ToStd(State().CurrentViewedInning),
               Server().WithWorld([](Standin::World& world) { return world.matches.back().floors.front().id; }));
+}
+
+TEST_P(DeveloperToolsLook, TheDebugMatchOpensItsFloorFromAnyScreen) {
+    // The floor is shown before the match's state has come in on the stream.
+    log.Allow("Match state fetched manually");
+    StartGame();
+    Tap("BottomBar/TeamButton");
+    FastForward(1);
+    OpenConsole();
+    Enter(Config::Deployment::DebugMatchWord());
+    FastForward(1);
+    EXPECT_TRUE(Shown("HomeScreen"));
+    EXPECT_TRUE(Shown("InningSubScreen"));
+    EXPECT_FALSE(Shown("TeamScreen"));
+    EXPECT_EQ(log.Count("Inning not rendered because different screen is selected."), 0);
+    Screenshot("debug-match-floor");
+
+    Tap("BottomBar/HomeButton");
+    FastForward(1);
+    Screenshot("debug-match-hub");
 }
 
 TEST_F(DeveloperToolsTest, TheConsoleRestartsAndResetsTheProfile) {
