@@ -15,7 +15,8 @@ public:
     /// The store has taken a payment, now or in an earlier run. The server has yet to confirm it.
     static inline Engine::Event<QString /*productId*/, QString /*receipt*/, QString /*transactionId*/>
         OnPurchaseComplete;
-    /// The server could not confirm a store purchase. The store delivers it again at the next start.
+    /// The server did not confirm a store purchase. The store delivers it again at the next start, unless the server
+    /// refused it for good or had confirmed it before.
     static inline Engine::Event<QString /*productId*/> OnPurchaseUnconfirmed;
     /// Raised by every `SetPendingPurchase`, also when nothing changes.
     static inline Engine::Event<bool> OnPendingPurchaseStatusChange;

@@ -1,4 +1,5 @@
 #include "network/MyIAPManager.h"
+#include "network/RpcException.h"
 #include "network/state/StateInternals.h"
 #include "ui/meta/shop/EnergyProduct.h"
 #include "ui/shell/popups/PopupManager.h"
@@ -19,6 +20,34 @@ void BuyEnergy(StateManager& sm, const Engine::Task<>& purchase, const Action& b
         };
     FrameTaskRunner::RunTask(
         purchase, before, [&sm, onRefilled = std::move(onRefilled)] { sm.FetchUserAsync(onRefilled); }, tellPlayer);
+}
+
+/// What a refused confirmation means for the store purchase.
+enum class Refusal { MaySucceedLater, ConfirmedBefore, ForGood };
+
+Refusal RefusalOf(const std::exception_ptr& failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const RpcException& refusal) {
+        switch (refusal.Code()) {
+        case StatusCode::AlreadyExists:
+            return Refusal::ConfirmedBefore;
+        case StatusCode::Unavailable:
+        case StatusCode::DeadlineExceeded:
+        case StatusCode::Unknown:
+        case StatusCode::Internal:
+        case StatusCode::Aborted:
+        case StatusCode::ResourceExhausted:
+        case StatusCode::Cancelled:
+        case StatusCode::Unauthenticated:
+            return Refusal::MaySucceedLater;
+        default:
+            return Refusal::ForGood;
+        }
+    } catch (...) {
+        // It never reached the server.
+        return Refusal::MaySucceedLater;
+    }
 }
 
 } // namespace
@@ -106,12 +135,27 @@ void StateManager::ConfirmIAPPurchase(const QString& productId, const QString& r
         IAPManager->FinishPurchase(transactionId);
         MyIAPManager::SetPendingPurchase(false);
     };
-    const auto onFailed = [productId] {
+    // An unfinished purchase is delivered again at the next start, so only one that may yet be credited stays so.
+    const auto onFailed = [this, productId, transactionId,
+                           log = FrameTaskRunner::LogError("IAPPurchaseConfirm")](const std::exception_ptr& failure) {
+        log(failure);
+        switch (RefusalOf(failure)) {
+        case Refusal::MaySucceedLater:
+            break;
+        case Refusal::ConfirmedBefore:
+            Engine::Log::Info("The purchase of {0} was confirmed before and is finished", productId);
+            IAPManager->FinishPurchase(transactionId);
+            break;
+        case Refusal::ForGood:
+            Engine::Log::Error("The purchase of {0} was refused for good and is finished without credit", productId);
+            IAPManager->FinishPurchase(transactionId);
+            break;
+        }
         MyIAPManager::SetPendingPurchase(false);
         MyIAPManager::OnPurchaseUnconfirmed.Raise(productId);
     };
     FrameTaskRunner::RunTask(_client->IAPPurchaseConfirm(productId, transactionId, receipt, true), {}, onConfirmed,
-                             FrameTaskRunner::LogError("IAPPurchaseConfirm", onFailed));
+                             onFailed);
 }
 
 } // namespace Network

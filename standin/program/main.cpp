@@ -17,6 +17,7 @@ A local stand-in for the game's servers. It prints the variables that point a ga
   --locale DIR      the edition's language folder
   --seed N          the seed of the world
   --env-file PATH   also write the variables to PATH, once the server listens
+  --fail CALL=CODE  refuse every request of CALL with the status CODE, such as NOT_FOUND; may be repeated
 )";
 
 struct Arguments {
@@ -24,6 +25,7 @@ struct Arguments {
     std::filesystem::path environmentFile;
     bool freeSpins = false;
     bool help = false;
+    std::vector<std::pair<std::string, Standin::Code>> faults;
 };
 
 Standin::Edition ParseEdition(const std::string& name) {
@@ -41,6 +43,30 @@ std::uint32_t ParseSeed(const std::string& text) {
     if (error != std::errc{} || end != text.data() + text.size())
         throw std::invalid_argument(text + " is not a seed");
     return seed;
+}
+
+std::pair<std::string, Standin::Code> ParseFault(const std::string& text) {
+    using enum Standin::Code;
+    const std::map<std::string, Standin::Code> codes{{"CANCELLED", Cancelled},
+                                                     {"UNKNOWN", Unknown},
+                                                     {"INVALID_ARGUMENT", InvalidArgument},
+                                                     {"DEADLINE_EXCEEDED", DeadlineExceeded},
+                                                     {"NOT_FOUND", NotFound},
+                                                     {"ALREADY_EXISTS", AlreadyExists},
+                                                     {"PERMISSION_DENIED", PermissionDenied},
+                                                     {"RESOURCE_EXHAUSTED", ResourceExhausted},
+                                                     {"FAILED_PRECONDITION", FailedPrecondition},
+                                                     {"ABORTED", Aborted},
+                                                     {"OUT_OF_RANGE", OutOfRange},
+                                                     {"UNIMPLEMENTED", Unimplemented},
+                                                     {"INTERNAL", Internal},
+                                                     {"UNAVAILABLE", Unavailable},
+                                                     {"DATA_LOSS", DataLoss},
+                                                     {"UNAUTHENTICATED", Unauthenticated}};
+    const std::size_t equals = text.find('=');
+    if (equals == std::string::npos || equals == 0 || !codes.contains(text.substr(equals + 1)))
+        throw std::invalid_argument(text + " is not a call and a status");
+    return {text.substr(0, equals), codes.at(text.substr(equals + 1))};
 }
 
 Arguments Parse(const std::vector<std::string>& words) {
@@ -64,6 +90,8 @@ Arguments Parse(const std::vector<std::string>& words) {
             arguments.options.seed = ParseSeed(value());
         else if (option == "--env-file")
             arguments.environmentFile = value();
+        else if (option == "--fail")
+            arguments.faults.push_back(ParseFault(value()));
         else if (option == "--help")
             arguments.help = true;
         else
@@ -92,6 +120,9 @@ void Run(const Arguments& arguments) {
     server.WithWorld([&](Standin::World& world) {
         world.rules.mutable_events()->mutable_values()->mutable_freelivespin()->set_isenabled(arguments.freeSpins);
     });
+
+    for (const auto& [call, code] : arguments.faults)
+        server.Fail(call, code, "Refused at the command line", Standin::Server::kAlways);
 
     std::string variables;
     for (const auto& [name, value] : server.Environment())
