@@ -149,30 +149,38 @@ TEST_F(RewardsTest, TheDoubleButtonOfAVictoryOutsideTheGameSceneOnlySaysWhyNoVid
 
 using RewardsLook = Testing::InEdition<RewardsTest>;
 
-TEST_P(RewardsLook, AVideoDoublesTheMatchReward) {
+TEST_P(RewardsLook, AVideoDoublesTheMatchRewardAndCelebratesOnlyAVictory) {
     StartGame();
     auto& ads = Platform::Services::Current().ads;
-    ads.SimulateInventory(false);
-    Display(AFTER_MATCH, Result("3", "1"));
-    EXPECT_FALSE(Get<Engine::Button>("DoubleButton")->IsInteractable());
-    EXPECT_THAT(Text("DoubleButton").toLower().toStdString(), HasSubstr("loading"));
+    for (const bool victory : {true, false}) {
+        SCOPED_TRACE(victory ? "victory" : "defeat");
+        ads.SimulateInventory(false);
+        Display(AFTER_MATCH, victory ? Result("3", "1") : Result("1", "3"));
+        EXPECT_FALSE(Get<Engine::Button>("DoubleButton")->IsInteractable());
+        EXPECT_THAT(Text("DoubleButton").toLower().toStdString(), HasSubstr("loading"));
+        EXPECT_EQ(Shown("VictoryPopup/Confetti"), victory);
 
-    ads.SimulateInventory(true);
-    FastForward(1);
-    EXPECT_EQ(Text("DoubleButton").toLower(), "double");
-    Tap("DoubleButton");
-    WaitUntil([&] { return !Shown("DoubleButton"); });
-    FastForward(1);
-    if (Shown("RewardedVideo/CloseButton"))
-        Tap("RewardedVideo/CloseButton");
+        ads.SimulateInventory(true);
+        FastForward(1);
+        EXPECT_EQ(Text("DoubleButton").toLower(), "double");
+        Tap("DoubleButton");
+        WaitUntil([&] { return !Shown("DoubleButton"); });
+        FastForward(1);
+        if (Shown("RewardedVideo/CloseButton"))
+            Tap("RewardedVideo/CloseButton");
 
-    EXPECT_EQ(OpenCount(), 1);
-    EXPECT_EQ(Text("VictoryPopup/Energy"), "30");
-    EXPECT_EQ(Text("VictoryPopup/Gems"), "4");
-    Screenshot("popups-victory-doubled");
-    Tap("VictoryPopup/ClaimButton");
-    WaitGone("VictoryPopup");
-    EXPECT_EQ(Claims(), 0);
+        EXPECT_EQ(OpenCount(), 1);
+        EXPECT_EQ(Text("VictoryPopup/Energy"), "30");
+        EXPECT_EQ(Text("VictoryPopup/Gems"), "4");
+        EXPECT_EQ(Text("VictoryPopup/Won").toLower(), victory ? "victory!" : "defeat");
+        for (const char* festivity : {"VictoryPopup/Confetti", "VictoryPopup/Rays"})
+            EXPECT_EQ(Shown(festivity), victory) << festivity;
+        Screenshot(victory ? "popups-victory-doubled" : "popups-defeat-doubled");
+        Tap("VictoryPopup/ClaimButton");
+        WaitGone("VictoryPopup");
+        EXPECT_EQ(Claims(), 0);
+        FastForward(5);
+    }
     EXPECT_TRUE(Server().WithWorld([](Standin::World& world) { return world.account.pendingRewards.empty(); }));
 }
 

@@ -24,6 +24,7 @@ Item {
     PopIn { item: emblem; from: 0.1; duration: 2 * Theme.normal; overshoot: 3 }
 
     Rays {
+        objectName: "Rays"
         x: (root.width - width) / 2
         y: frame.y - height / 2
         width: 1400
@@ -69,6 +70,7 @@ Item {
     }
 
     Confetti {
+        objectName: "Confetti"
         width: root.width
         height: Theme.gap
         playOnShow: true

@@ -8,7 +8,8 @@ CelebrationPopup {
     objectName: "VictoryPopup"
     components: VictoryPopup { id: popup }
     emblemSource: popup.victory ? Theme.icon("trophy") : Qt.resolvedUrl("defeat.svg")
-    festive: popup.victory || popup.doubled
+    // A doubled defeat is still a defeat.
+    festive: popup.victory
     tone: popup.victory ? Theme.popup : Theme.panel
 
     CelebrationTitle {
