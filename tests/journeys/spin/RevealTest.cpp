@@ -2,7 +2,9 @@
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Picture.h"
 #include "tests/journeys/spin/SpinTest.h"
+#include "tests/support/MatchSteps.h"
 #include "ui/localization/format/Util.h"
 #include "ui/match/floor/InningInfoTab.h"
 #include "ui/match/spin/BetControls.h"
@@ -151,6 +153,27 @@ TEST_P(RevealInEdition, AFreeSpinATripleAJackpotAndAnAutoSpinPlayOut) {
     EXPECT_TRUE(Engine::FindOfType<UI::Match::BetControls>()->IsAutoAttackOn());
     Screenshot("spin-auto");
     Tap("AttackButton");
+}
+
+TEST_P(RevealInEdition, ASpinsResultStaysOnTheFloorItWasSpunOn) {
+    EnterFloor();
+    Spin("Bag_SE_Cone");
+    Finish();
+    const auto* result = Get<Engine::Label>("SpinningUI/ResultPanel/ResultTable/Text");
+    ASSERT_FALSE(result->Text().isEmpty());
+    ASSERT_EQ(result->Color().alphaF(), 1);
+
+    Tap("InningSubScreen/BackButton");
+    WaitShown("MatchSubScreen");
+    FastForward(1);
+    OpenFloor(*this, 1);
+    EXPECT_EQ(Engine::FindOfType<UI::Match::InningInfoTab>()->getRendererFloor()->floor(), 1);
+    EXPECT_EQ(result->Text(), "");
+    EXPECT_EQ(result->Color().alphaF(), 0);
+    EXPECT_EQ(Get<Engine::Picture>("SpinningUI/ResultPanel/ResultTable/Symbol")->Color().alphaF(), 0);
+    for (int second = 0; second < 3; ++second, FastForward(1))
+        EXPECT_FALSE(Shown("PowerPopout")) << "the gain of the floor spun on, " << second << " s after";
+    Screenshot("floor-unspun");
 }
 
 IN_EVERY_EDITION(RevealInEdition);

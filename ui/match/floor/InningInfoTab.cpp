@@ -172,9 +172,18 @@ InningInfoTab::SideLook InningInfoTab::LookOf(bool home) const {
 }
 
 void InningInfoTab::Render(MatchPtr currentMatch, FloorPtr currentFloor, bool delayedRender) {
-    if (currentFloor)
+    auto* effects = Engine::FindOfType<RewardEffects>();
+    if (currentFloor) {
         PopOutGains(*currentFloor);
-    Engine::FindOfType<RewardEffects>()->ReleaseGiftClaimAnimations();
+        // The result of a spin and the gains on the pitch belong to the floor they were made on.
+        if (_floor && _floor->floorid() != currentFloor->floorid()) {
+            effects->SetResultAlpha(0);
+            effects->SetResultText(0);
+            if (_pitch)
+                _pitch->ClearPopouts();
+        }
+    }
+    effects->ReleaseGiftClaimAnimations();
     _match = std::move(currentMatch);
     _floor = std::move(currentFloor);
     _immediateRender = false;

@@ -126,8 +126,16 @@ void PlaygroundPlayersMovement::ShowExtraPlayers(bool forHome, int count) {
 }
 
 void PlaygroundPlayersMovement::PopoutPower(bool forHome, qint64 power) {
-    if (IsActiveAndEnabled())
-        After(kPopoutDelaySeconds, [=, this] { ShowPopout(forHome, power); });
+    if (!IsActiveAndEnabled())
+        return;
+    std::erase_if(_comingPopouts, [](const Engine::RoutineHandle& coming) { return !coming.IsRunning(); });
+    _comingPopouts.push_back(After(kPopoutDelaySeconds, [=, this] { ShowPopout(forHome, power); }));
+}
+
+void PlaygroundPlayersMovement::ClearPopouts() {
+    for (const Engine::RoutineHandle& coming : std::exchange(_comingPopouts, {}))
+        coming.Stop();
+    EndPopouts(true);
 }
 
 void PlaygroundPlayersMovement::Disabled() {

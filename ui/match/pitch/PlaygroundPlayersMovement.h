@@ -47,6 +47,8 @@ public:
     void CalculateBalls();
     /// Pops a side's gain up on its half, as the delayed render shows it.
     void PopoutPower(bool forHome, qint64 power);
+    /// Takes down the gains shown and those still to come: they were another floor's.
+    void ClearPopouts();
 
 signals:
     void switchPlayerColorsChanged();
@@ -80,6 +82,7 @@ private:
     std::vector<PitchFigure> _leftPlayers;
     std::vector<PitchFigure> _rightPlayers;
     std::vector<Popout> _popouts;
+    std::vector<Engine::RoutineHandle> _comingPopouts;
     PitchFigure::Colours _blue;
     PitchFigure::Colours _red;
     bool _hasBall = false;
