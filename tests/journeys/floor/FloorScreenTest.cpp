@@ -4,6 +4,7 @@
 #include "tests/support/LookSteps.h"
 #include "ui/localization/LocalizationManager.h"
 #include "ui/match/floor/InningInfoTab.h"
+#include "ui/match/floorlist/InningList.h"
 #include "ui/match/spin/BetControls.h"
 
 namespace {
@@ -99,6 +100,44 @@ TEST_P(FloorJourney, PushesMoveThePowersAndTheFloorEndsWithItsAnnouncement) {
     EXPECT_EQ(Text(OnFloor("TimerText")), UI::Format("{0}:{1}", floor->homescore(), floor->awayscore()));
     FastForward(7);
     EXPECT_FALSE(Shown(OnFloor("LiveTextStrip")));
+}
+
+TEST_P(FloorJourney, TheBannerShowsTheResultAllTheWhileItCrossesAndHidesASecondLater) {
+    static constexpr double kEndedAgo = 0.2;
+    OpenFloor();
+    Push(
+        [](MatchState& match, FloorState&) {
+            FloorState& floor = *match.mutable_floors(2);
+            floor.set_winner(Proto::Match::HOME);
+            floor.set_homescore(2);
+            floor.set_awayscore(1);
+            floor.set_end(TimeIn(-kEndedAgo));
+        },
+        0);
+    ASSERT_TRUE(Shown(OnFloor("LiveTextStrip")));
+
+    // At the frame rate of a phone, since the banner rises a step a frame.
+    constexpr double kFrame = 1.0 / 60;
+    QQuickItem* view = Get(OnFloor("LiveTextStrip/SubObject"));
+    double withText = 0;
+    double empty = 0;
+    for (int frame = 0; Shown(OnFloor("LiveTextStrip")) && frame < 1800; ++frame) {
+        const QRectF window = view->mapRectToScene(view->boundingRect());
+        bool inView = false;
+        for (const auto* text : Engine::FindAllInChildren<Engine::Label>(view))
+            inView |= text->mapRectToScene(text->boundingRect()).intersects(window);
+        (inView ? withText : empty) += kFrame;
+        if (frame == 300)
+            Screenshot("floor-banner");
+        StepBy(kFrame);
+    }
+    // A rise of 25 steps of at least a frame each, and the second before the banner hides; the text sets out from
+    // beyond the banner's margin.
+    constexpr double kSlideIn = 25 * 2 * kFrame;
+    constexpr double kHide = 1;
+    constexpr double kMargin = 0.25;
+    EXPECT_GE(withText, UI::Match::InningList::liveTextDuration - kEndedAgo - kSlideIn - kMargin);
+    EXPECT_LE(empty, kSlideIn + kHide + kMargin);
 }
 
 IN_EVERY_EDITION(FloorJourney);

@@ -12,7 +12,12 @@ void TextMove::Created() {
 }
 
 void TextMove::Cross(double bannerWidth, const QDateTime& start, const QDateTime& end) {
-    _startX = bannerWidth + Item()->width();
+    // From just beyond the banner's right edge to just beyond its left edge, so that the text is in view for the
+    // whole time span. The strip's width is an estimate that its text may overhang.
+    double width = Item()->width();
+    for (const QQuickItem* text : Item()->childItems())
+        width = std::max(width, text->width());
+    _startX = (bannerWidth + width) / 2;
     _start = start;
     _spanSeconds = TimeSpan::Between(start, end).totalSeconds;
     FollowClock();
