@@ -5,6 +5,7 @@
 #include "ui/localization/LocalizationManager.h"
 #include "ui/match/floor/InningInfoTab.h"
 #include "ui/match/floorlist/InningList.h"
+#include "ui/match/pitch/PlaygroundPlayersMovement.h"
 #include "ui/match/spin/BetControls.h"
 
 namespace {
@@ -420,6 +421,27 @@ TEST_P(FloorJourney, AWideScreenShowsThePlayersPanelInPlaceOfThePitch) {
     EXPECT_EQ(Anchored("PlayersBg"), QPointF(120, -190));
     Push([](MatchState&, FloorState& floor) { floor.set_end(TimeIn(-1)); });
     EXPECT_EQ(Anchored("PlayersBg"), QPointF(0, -190));
+}
+
+TEST_P(FloorJourney, TheWholeFieldShowsInEveryWindowShape) {
+    OpenFloor();
+    for (const QSize shape : {QSize(540, 960), QSize(420, 980), QSize(450, 1050), QSize(600, 800), QSize(720, 960)}) {
+        SCOPED_TRACE(shape.width());
+        ResizeWindow(shape.width(), shape.height());
+        Pass(1);
+        QQuickItem* ground = Get("Ground");
+        const QQuickItem* view = ground->parentItem();
+        // The field pans by this much to the leading side.
+        const double pan =
+            Get<UI::Match::PlaygroundPlayersMovement>("ProgressPlayerVis")->property("rightSideValue").toDouble();
+        EXPECT_LE(ground->width(), view->width() + 2 * pan + 1);
+        const QRectF field = ground->mapRectToScene(ground->boundingRect());
+        for (const char* figure : {"BluePlayer1", "BluePlayer2", "RedPlayer1", "RedPlayer2"}) {
+            const QQuickItem* player = Get(figure);
+            EXPECT_TRUE(field.contains(player->mapToScene(player->boundingRect().center()))) << figure;
+        }
+        Screenshot(QString("floor-field-%1x%2").arg(shape.width()).arg(shape.height()));
+    }
 }
 
 TEST_F(FloorScreenTest, SurvivesBrokenStates) {

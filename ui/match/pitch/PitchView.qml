@@ -14,8 +14,11 @@ Item {
 
     clip: true
 
+    // The field is as wide as the view and its pan in every window shape, so that both ends are always in view; a
+    // taller ground draws it taller.
     Picture {
-        width: Math.max(root.width + 2 * root.pan, root.height * 1.3)
+        objectName: "Ground"
+        width: root.width + 2 * root.pan
         height: root.height
         source: Theme.art("field")
         aspect: Picture.Stretch
