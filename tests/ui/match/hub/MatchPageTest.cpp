@@ -415,6 +415,69 @@ TEST_P(MatchPageLook, ShowsTheBonusBeforeTheStartAndTheLateComerAfterIt) {
     Screenshot("match-too-late");
 }
 
+/// What of a row can be seen: the part that lies within every clipping item above it.
+QRectF InView(const QQuickItem* item) {
+    QRectF seen = item->mapRectToScene(item->boundingRect());
+    for (const QQuickItem* above = item->parentItem(); above; above = above->parentItem())
+        if (above->clip())
+            seen = seen.intersected(above->mapRectToScene(above->boundingRect()));
+    return seen;
+}
+
+TEST_P(MatchPageLook, NoRowPeepsThroughAGapOrHidesUnderTheBoardOrTheBonus) {
+    Open(GetParam());
+    const auto sceneRect = [this](const char* name) {
+        const QQuickItem* item = Get(name);
+        return Shown(name) ? item->mapRectToScene(item->boundingRect()) : QRectF();
+    };
+    // A live match with its bonus to collect, and a finished one with its best players.
+    for (const auto& [status, seconds] :
+         {std::pair{LIVE, 8 * kFloorSeconds + 30}, {FINISHED, 9 * kFloorSeconds + 60}}) {
+        SCOPED_TRACE(status);
+        Push(Match(status, seconds));
+        FastForward(1);
+        const QRectF bonus = sceneRect("LiveBonusTab");
+        const bool bonusAtTheFoot = !bonus.isEmpty() && bonus.top() > Get("ScoreBoard")->height();
+        double coveredTo = 0;
+        for (const char* cover : {"ScoreBoard", "BestPlayersTab", "LateComment"})
+            coveredTo = std::max(coveredTo, sceneRect(cover).bottom());
+        if (!bonus.isEmpty() && !bonusAtTheFoot)
+            coveredTo = std::max(coveredTo, bonus.bottom());
+        const double openTo =
+            bonusAtTheFoot
+                ? bonus.top()
+                : Get("InningsScrollView")->mapRectToScene(Get("InningsScrollView")->boundingRect()).bottom();
+
+        const QQuickItem* list = Get("InningsScrollView/Viewport");
+        const QList<QQuickItem*> entries = Get("InningsScrollView/Content")->childItems();
+        for (const auto& [end, by] : {std::pair{"at rest", 0.0}, {"scrolled down", -4000.0}, {"scrolled up", 4000.0}}) {
+            SCOPED_TRACE(end);
+            if (by != 0) {
+                const auto held = std::ranges::find_if(entries, [](const QQuickItem* entry) {
+                    return InView(entry).contains(entry->mapToScene(entry->boundingRect().center()));
+                });
+                ASSERT_NE(held, entries.end());
+                Drag(*held, QPointF(0, by), 0.2);
+                FastForward(3);
+            }
+            for (QQuickItem* entry : entries) {
+                const QRectF seen = InView(entry);
+                if (!Engine::IsShown(entry) || seen.isEmpty())
+                    continue;
+                const std::string title =
+                    Text(entry->objectName() == "FloorRow" ? Engine::Find(entry, "Text") : entry).toStdString();
+                EXPECT_GE(seen.top(), coveredTo - 1) << title;
+                EXPECT_LE(seen.bottom(), openTo + 1) << title;
+            }
+            const QQuickItem* whole = by < 0 ? entries.back() : entries.front();
+            const QRectF wholly = whole->mapRectToScene(whole->boundingRect());
+            EXPECT_EQ(InView(whole).height(), wholly.height()) << "the end of the list shows whole";
+            EXPECT_TRUE(list->property(by < 0 ? "atYEnd" : "atYBeginning").toBool());
+        }
+        Screenshot(status == LIVE ? "match-live" : "match-finished");
+    }
+}
+
 IN_EVERY_EDITION(MatchPageLook);
 
 class BrokenMatchPage : public MatchPage, public testing::WithParamInterface<GameType> {};

@@ -14,13 +14,26 @@ Item {
     // The room above the first row, as the edition's board expects it.
     readonly property real inset: Theme.byEdition(235, 100, 235)
 
-    FloorListView {
-        y: root.belowBoard - root.inset
+    // The rows show from where the first one rests, below the board and all that stands under it, down to the bonus
+    // at the foot: none can peep through a gap or hide beneath them.
+    Item {
+        id: window
+
+        y: root.belowBoard - root.inset + list.topPadding
         width: root.width
-        height: root.height - y
-        topPadding: root.inset
-        bottomPadding: root.bonusBelowBoard || !bonus.visible ? Theme.largeGap : bonus.height + Theme.largeGap
-        floorPage: root.floorPage
+        height: (root.bonusBelowBoard || !bonus.visible ? root.height : bonus.y - Theme.smallGap) - y
+        clip: true
+
+        FloorListView {
+            id: list
+
+            y: -topPadding
+            width: root.width
+            height: window.height - y
+            topPadding: root.inset
+            bottomPadding: Theme.largeGap
+            floorPage: root.floorPage
+        }
     }
 
     Loader {
