@@ -32,9 +32,21 @@ QString Fonts::WithDigitForms(const QString& text) {
     return forms ? forms(text) : text;
 }
 
+QString Fonts::WithDigitForms(const RichText::Document& document) {
+    const DigitForms forms = Instance()._look.digitForms;
+    if (!forms)
+        return document.text;
+    QString drawn = forms(document.text);
+    for (const RichText::Span& span : document.spans) {
+        if (span.style.literal)
+            drawn.replace(span.start, span.length, document.text.constData() + span.start, span.length);
+    }
+    return drawn;
+}
+
 QString Fonts::WithNumberMarks(const QString& markup) {
     const NumberMarks marks = Instance()._look.numberMarks;
-    return marks ? marks(markup) : markup;
+    return marks ? RichText::OutsideLiterals(markup, marks) : markup;
 }
 
 QFont Fonts::font(const QString& family, int pixelSize, int weight) {

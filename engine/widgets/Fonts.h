@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/widgets/RichText.h"
+
 #include <QFont>
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
@@ -41,6 +43,9 @@ public:
 
     static QString DefaultFamily() { return Instance()._look.defaultFamily; }
     static QString WithDigitForms(const QString& text);
+    /// The characters that a label draws: the document's text with digit forms, but for its literal spans.
+    static QString WithDigitForms(const RichText::Document& document);
+    /// Marks everything but the literal spans, whose text a player wrote.
     static QString WithNumberMarks(const QString& markup);
 
     /// A font of the family (empty: the default one) that falls back to other scripts and to colour emoji.

@@ -203,10 +203,9 @@ RasterItem::Raster Label::Paint(double pixelsPerUnit) {
         });
         return {image, QRectF(QPointF(pixels.topLeft()) / density, QSizeF(pixels.size()) / density)};
     };
-    return PaintedOnce("labels painted", paint, _text, Fonts::WithDigitForms(_document.text), _fontFamily,
-                       Fonts::DefaultFamily(), _fontSize, _weight, _horizontalAlignment, _verticalAlignment,
-                       _lineHeight, _minimumScale, _wrap, _uppercase, _rightToLeft, Color().rgb(), _outlineColor,
-                       _outline, _shadow, size(), pixelsPerUnit);
+    return PaintedOnce("labels painted", paint, _text, DrawnText(), _fontFamily, Fonts::DefaultFamily(), _fontSize,
+                       _weight, _horizontalAlignment, _verticalAlignment, _lineHeight, _minimumScale, _wrap, _uppercase,
+                       _rightToLeft, Color().rgb(), _outlineColor, _outline, _shadow, size(), pixelsPerUnit);
 }
 
 void Label::componentComplete() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Event.h"
+#include "engine/widgets/Fonts.h"
 #include "engine/widgets/RasterItem.h"
 #include "engine/widgets/RichText.h"
 #include "engine/widgets/TextBlock.h"
@@ -38,6 +39,8 @@ public:
     void SetText(const QString& markup);
     /// The characters that a player reads: no tags, no sprites.
     QString PlainText() const;
+    /// The characters as they are drawn: the game's digits in the language's forms, a player's as they were written.
+    QString DrawnText() const { return Fonts::WithDigitForms(_document); }
     /// For text that a player or the server wrote.
     void SetPlainText(const QString& text) { SetText(RichText::Literal(text)); }
 

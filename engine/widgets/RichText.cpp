@@ -11,6 +11,8 @@ namespace {
 constexpr double kMinimumSize = 4;
 constexpr double kMaximumSize = 400;
 constexpr QStringView kSpriteBlank = u"\u00a0";
+constexpr QLatin1StringView kLiteralOpen("<literal>");
+constexpr QLatin1StringView kLiteralClose("</literal>");
 
 SpriteResolver& Resolver() {
     static SpriteResolver resolver;
@@ -126,6 +128,8 @@ private:
             _style.bold = name == u"b";
         else if (name == u"u" || name == u"/u")
             _style.underline = name == u"u";
+        else if (name == u"literal" || name == u"/literal")
+            _style.literal = name == u"literal";
         else if (name == u"link" || name == u"/link")
             _style.link.clear();
         else if (name == u"/color")
@@ -205,7 +209,30 @@ Document Parse(const QString& markup) {
 }
 
 QString Literal(const QString& text) {
+    // Every '<' inside is escaped, so the first closing tag is the span's own.
+    if (text.isEmpty())
+        return {};
+    return kLiteralOpen + Escaped(text) + kLiteralClose;
+}
+
+QString Escaped(const QString& text) {
     return QString(text).replace(u'<', QLatin1String("<lt>"));
+}
+
+QString OutsideLiterals(const QString& markup, QString (*change)(const QString&)) {
+    qsizetype open = markup.indexOf(kLiteralOpen, 0, Qt::CaseInsensitive);
+    if (open < 0)
+        return change(markup);
+    QString result;
+    qsizetype copied = 0;
+    while (open >= 0) {
+        result += change(markup.sliced(copied, open - copied));
+        const qsizetype close = markup.indexOf(kLiteralClose, open, Qt::CaseInsensitive);
+        copied = close < 0 ? markup.size() : close + kLiteralClose.size();
+        result += QStringView(markup).sliced(open, copied - open);
+        open = markup.indexOf(kLiteralOpen, copied, Qt::CaseInsensitive);
+    }
+    return result + change(markup.sliced(copied));
 }
 
 void SetSpriteResolver(SpriteResolver resolver) {

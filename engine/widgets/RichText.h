@@ -19,7 +19,8 @@ struct Style {
     bool bold = false;
     bool underline = false;
     QString link;
-    QUrl sprite; ///< Set on a span of one blank, which stands for the picture.
+    QUrl sprite;          ///< Set on a span of one blank, which stands for the picture.
+    bool literal = false; ///< Written by a player: drawn exactly as it stands, digits included.
 
     bool operator==(const Style&) const = default;
 };
@@ -44,8 +45,15 @@ struct Document {
 
 Document Parse(const QString& markup);
 
-/// Markup that shows `text` exactly as it stands. Everything that a player wrote goes through here.
+/// Markup that shows `text` as it stands, as the game's own words: its digits take the language's forms.
+QString Escaped(const QString& text);
+
+/// Markup that shows `text` exactly as it stands, in a literal span whose digits keep the forms they were written in.
+/// Everything that a player wrote goes through here.
 QString Literal(const QString& text);
+
+/// `markup` with `change` run over each stretch outside the literal spans, which stay as they stand.
+QString OutsideLiterals(const QString& markup, QString (*change)(const QString&));
 
 /// Maps a sprite's name to its picture, or to an empty address when there is no such sprite.
 using SpriteResolver = std::function<QUrl(const QString& name)>;

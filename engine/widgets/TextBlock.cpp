@@ -142,7 +142,10 @@ struct TextBlock::Piece {
 };
 
 TextBlock::TextBlock(const RichText::Document& document, const Format& format)
-    : _document(document), _format(format), _unit(format.size * format.scale / kShapingSize) {
+    : _document(document),
+      _drawnText(Fonts::WithDigitForms(document)),
+      _format(format),
+      _unit(format.size * format.scale / kShapingSize) {
     if (_document.text.isEmpty())
         _size.setHeight(kShapingSize * format.lineHeight);
     for (int start = 0; start < Length();) {
@@ -186,7 +189,7 @@ void TextBlock::AddParagraph(int start, int end) {
     option.setTextDirection(_format.rightToLeft ? Qt::RightToLeft : Qt::LayoutDirectionAuto);
     option.setWrapMode(_format.keepWords ? QTextOption::WordWrap : QTextOption::WrapAtWordBoundaryOrAnywhere);
 
-    const QString text = Fonts::WithDigitForms(_document.text.mid(start, end - start));
+    const QString text = _drawnText.mid(start, end - start);
     QTextLayout& layout = *_paragraphs.emplace_back(std::make_unique<QTextLayout>(text, font));
     layout.setTextOption(option);
     layout.setFormats(ranges);

@@ -74,6 +74,7 @@ private:
     void PaintPiece(QPainter& painter, const Piece& piece, const QColor& plainColor) const;
 
     RichText::Document _document;
+    QString _drawnText; ///< The document's text in the digit forms that it is drawn in.
     Format _format;
     double _unit;
     std::vector<std::unique_ptr<QTextLayout>> _paragraphs;

@@ -1,8 +1,10 @@
 #include "engine/time/WallClock.h"
 #include "engine/widgets/Fonts.h"
+#include "engine/widgets/Label.h"
 #include "engine/widgets/Picture.h"
 #include "engine/widgets/ScrollView.h"
 #include "tests/journeys/shop/ShopTest.h"
+#include "tests/support/LineOrder.h"
 #include "tests/support/LookSteps.h"
 #include "tests/support/TeamSteps.h"
 #include "ui/localization/format/Times.h"
@@ -208,6 +210,19 @@ TEST_F(SeasonPass, WritesItsTimesAndPointsInTheirOwnMarksInEveryLanguage) {
         EXPECT_EQ(drawn("DailyDivider/Time"), expected.at(language).reset);
         EXPECT_EQ(drawn(All("Task").value(1)), expected.at(language).taskPoints);
     });
+}
+
+TEST_P(SeasonPassInEdition, ItsPointsReadLikeEveryOtherCounterInArabic) {
+    StartGame();
+    UI::LocalizationManager::Instance().SetLanguage("Arabic");
+    UI::LocalizationManager::Instance().RenderCurrentlySetLanguage();
+    OpenPass();
+    TapAndSettle(*this, "TopPanelMask/Rewards");
+    for (const QString counter : {"SeasonPassSubScreen/ProgressBar/Text", "energyCount"}) {
+        const QString drawn = Get<Engine::Label>(counter)->DrawnText();
+        EXPECT_TRUE(drawn.contains(u'/')) << qPrintable(drawn);
+        EXPECT_TRUE(Testing::FirstNumberStandsLeft(drawn)) << qPrintable(counter);
+    }
 }
 
 TEST_F(SeasonPass, TheNewSeasonDotGoesWithTheFirstVisitAndTheOfferWithItsPage) {

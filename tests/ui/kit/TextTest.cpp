@@ -69,7 +69,7 @@ TEST_F(Markup, ALiteralShowsAsItStandsAndStylesNothing) {
         const auto document = RichText::Parse("<color=red>" + RichText::Literal(text) + RichText::Literal(">"));
         EXPECT_EQ(document.text, text + ">");
         ASSERT_EQ(document.spans.size(), 1u);
-        EXPECT_EQ(document.spans[0].style, RichText::Style{.color = Qt::red});
+        EXPECT_EQ(document.spans[0].style, (RichText::Style{.color = Qt::red, .literal = true}));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/widgets/Fonts.h"
 #include "engine/widgets/Label.h"
+#include "tests/support/LineOrder.h"
 #include "tests/ui/localization/LocalizationFixture.h"
 #include "ui/localization/fonts/RightToLeft.h"
 #include "ui/localization/format/SpritesInText.h"
@@ -125,6 +126,7 @@ TEST(RightToLeftText, KeepsTagsAndLatinWordsAndRunsFromTheRight) {
         {"<size=52>1,250 12.3k x5 3-2", "<size=52>۱,۲۵۰ ۱۲.۳k x۵ ۳-۲"},
         {"Marta99 7K2QX9 user-1 24@example.org", "Marta99 7K2QX9 user-1 24@example.org"},
         {"<b>Rio فاز\nRio", "<b>\u200FRio فاز\nRio"},
+        {Engine::RichText::Literal("GG 6:5") + " 4", Engine::RichText::Literal("GG 6:5") + " ۴"},
     };
     for (const auto& [text, shaped] : cases) {
         EXPECT_EQ(RightToLeft::Shape(text), shaped);
@@ -141,6 +143,15 @@ TEST(RightToLeftText, KeepsSignsAndPerCentSignsWithTheirNumbers) {
     };
     for (const auto& [text, marked] : cases)
         EXPECT_EQ(RightToLeft::WithSignedNumbers(text), marked);
+}
+
+TEST_F(LocalizedTextTest, ACountReadsBeforeItsLimitWithBlanksOrWithout) {
+    for (const QString counter : {"85 / 100", "167/100", "13 /18", "النقاط 85 / 100", "۸۵ / ۱۰۰"}) {
+        const QString drawn = RightToLeft::WithFarsiDigits(RightToLeft::WithSignedNumbers(counter));
+        EXPECT_TRUE(Testing::FirstNumberStandsLeft(drawn)) << qPrintable(counter);
+        EXPECT_EQ(QString(drawn).remove(u'\u200E'), RightToLeft::WithFarsiDigits(counter));
+    }
+    EXPECT_EQ(RightToLeft::WithSignedNumbers("Cup / Final 2 / Day"), "Cup / Final 2 / Day");
 }
 
 } // namespace

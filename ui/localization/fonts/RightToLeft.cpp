@@ -1,5 +1,7 @@
 #include "ui/localization/fonts/RightToLeft.h"
 
+#include "engine/widgets/RichText.h"
+
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -10,6 +12,7 @@ namespace {
 
 constexpr char16_t kFarsiZero = 0x06F0;
 constexpr QChar kRightToLeftMark(0x200F);
+constexpr QChar kLeftToRightMark(0x200E);
 
 bool IsRightToLeft(QChar character) {
     return character.direction() == QChar::DirAL || character.direction() == QChar::DirR;
@@ -31,8 +34,9 @@ QString WithFarsiDigits(const QString& markup) {
 }
 
 QString WithSignedNumbers(const QString& markup) {
-    static const QRegularExpression kTagOrSign(
-        QStringLiteral(R"(<[^<>]*>|(?<![0-9A-Za-z+])\+(?=[0-9\x{06F0}-\x{06F9}])|(?<=[0-9\x{06F0}-\x{06F9}])%)"));
+    static const QRegularExpression kTagOrSign(QStringLiteral(
+        R"(<[^<>]*>|(?<![0-9A-Za-z+])\+(?=[0-9\x{06F0}-\x{06F9}])|(?<=[0-9\x{06F0}-\x{06F9}])%|)"
+        R"((?<![0-9\x{06F0}-\x{06F9}.,])[0-9\x{06F0}-\x{06F9}][0-9\x{06F0}-\x{06F9}.,]*(?: +/ *| */ +)(?=[0-9\x{06F0}-\x{06F9}]))"));
     QString marked;
     qsizetype copied = 0;
     for (const QRegularExpressionMatch& match : kTagOrSign.globalMatch(markup)) {
@@ -40,7 +44,12 @@ QString WithSignedNumbers(const QString& markup) {
         if (found.startsWith(u'<'))
             continue;
         marked += QStringView(markup).mid(copied, match.capturedStart() - copied);
-        marked += found == u"+" ? QStringView(u"+\u200F") : QStringView(u"\u200F%");
+        if (found == u"+")
+            marked += u"+\u200F";
+        else if (found == u"%")
+            marked += u"\u200F%";
+        else
+            marked += kLeftToRightMark + found.toString() + kLeftToRightMark;
         copied = match.capturedEnd();
     }
     if (copied == 0)
@@ -51,7 +60,7 @@ QString WithSignedNumbers(const QString& markup) {
 
 QString Shape(const QString& markup) {
     static const QRegularExpression kLeadingTags(QStringLiteral(R"(\A(?:<[^<>]*>)*+)"));
-    QStringList lines = WithFarsiDigits(markup).split(u'\n');
+    QStringList lines = Engine::RichText::OutsideLiterals(markup, WithFarsiDigits).split(u'\n');
     for (QString& line : lines) {
         const qsizetype start = kLeadingTags.match(line).capturedEnd();
         if (!QStringView(line).mid(start).isRightToLeft() && std::ranges::any_of(std::as_const(line), IsRightToLeft))

@@ -37,7 +37,7 @@ void BuyPopupRemote::Enabled() {
 
     _productId = Engine::ToQt(state.GetGameSettings().shop().seasonpassoffer().id());
     if (const auto price = StorePrices::Find(StorePrices::Collection(), _productId))
-        Find<Engine::Label>("Buy/Text")->SetPlainText(*price);
+        Find<Engine::Label>("Buy/Text")->SetText(Engine::RichText::Escaped(*price));
 }
 
 void BuyPopupRemote::Close() {

@@ -249,7 +249,7 @@ void PopupManager::SetActiveForAllPopups(bool active) {
 void PopupManager::CreateErrorPopup(const QString& message, const std::optional<QString>& titleTerm) {
     QQuickItem* content = nullptr;
     ShowGenericPopup(Template("messages/ErrorContent"), titleTerm.value_or("misc.popups.error.title"), &content);
-    Engine::Find<Label>(content, "Message")->SetPlainText(message);
+    Engine::Find<Label>(content, "Message")->SetText(Engine::RichText::Escaped(message));
 }
 
 void PopupManager::CreateInfoBox(const QString& text) {

@@ -76,7 +76,7 @@ VictoryPopup* PopupManager::CreateMatchResultPopup(const MatchResult& result,
 void PopupManager::CreateSeasonRewardPopup(const QString& title, int energy, int gems, const QString& rewardId,
                                            Proto::Reward::RewardType type) {
     QQuickItem* popup = ShowCustomPopup(Template(SeasonRewardTemplate(type)));
-    Engine::Find<Label>(popup, "Place")->SetPlainText(title);
+    Engine::Find<Label>(popup, "Place")->SetText(Engine::RichText::Escaped(title));
     Engine::Find<Label>(popup, "Rewards")
         ->SetText(Format("{0}{1}    {2}{3}", energy, SpritesInText::Get(TxtSprite::Energy), gems,
                          SpritesInText::Get(TxtSprite::Gem)));

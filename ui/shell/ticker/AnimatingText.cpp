@@ -28,8 +28,9 @@ QString Announcement(qint64 floor, const QString& winner, int scoreHome, int sco
     const QString score = Format("{0}:{1}.", scoreHome, scoreAway);
     if (scoreHome == scoreAway)
         return QStringList{ordinal, Term("misc.liveText.draw"), score}.join(' ');
-    return QStringList{ordinal, Term("misc.liveText.scoring0"), winner, Term("misc.liveText.scoring1"), score}.join(
-        ' ');
+    return QStringList{ordinal, Term("misc.liveText.scoring0"), Engine::RichText::Literal(winner),
+                       Term("misc.liveText.scoring1"), score}
+        .join(' ');
 }
 
 } // namespace
@@ -95,8 +96,9 @@ void AnimatingText::SlideIn(double share) {
 void AnimatingText::AddNewStrip(const QString& text) {
     auto* strip = Engine::Instantiate<TextMove>(_textPrefab, Item());
     Engine::FindInChildren<Engine::Label>(strip->Item())
-        ->SetPlainText(QStringList{_separatingSymbol, text, _separatingSymbol}.join(' '));
-    const auto characters = static_cast<double>(text.size() + 2 * _separatingSymbol.size());
+        ->SetText(QStringList{_separatingSymbol, text, _separatingSymbol}.join(' '));
+    const auto characters =
+        static_cast<double>(Engine::RichText::Parse(text).text.size() + 2 * _separatingSymbol.size());
     strip->Item()->setWidth(characters * kUnitsPerCharacter + kStripPadding);
     strip->Cross(_banner->width(), _start, _end);
     _lastTextCreated = strip;

@@ -1,9 +1,11 @@
 #include "ui/meta/team/chat/Chat.h"
 #include "engine/async/Dispatcher.h"
+#include "engine/widgets/Label.h"
 #include "engine/widgets/ScrollView.h"
 #include "platform/device/ClipboardService.h"
 #include "platform/storage/KeyValueStore.h"
 #include "tests/ui/meta/team/TeamTest.h"
+#include "ui/localization/LocalizationManager.h"
 #include "ui/meta/team/chat/ChatBubble.h"
 
 #include <QQuickWindow>
@@ -75,6 +77,28 @@ TEST_P(ChatInEdition, ShowsWhatPlayersWroteLiterallyAndSurvivesFaultyLines) {
     TapAndSettle(*this, "StadiumTab");
     Deliver({});
     EXPECT_FALSE(Shown("ChatNotification"));
+}
+
+TEST_P(ChatInEdition, KeepsThePlayersDigitsInArabicAndShapesTheGamesOwn) {
+    UI::LocalizationManager::Instance().SetLanguage("Arabic");
+    UI::LocalizationManager::Instance().RenderCurrentlySetLanguage();
+    Step(3);
+    TapAndSettle(*this, "ChatTab");
+    const std::string now = Ago(5min);
+    ChatMessage line = Line("GG 6:5 wow 42", now);
+    line.set_username("Aoi 42");
+    Deliver({line, Line("", now, "server.chat.matchDay,7")});
+
+    const auto drawn = [this](QQuickItem* bubble, const char* part) {
+        return Engine::Find<Engine::Label>(bubble, part)->DrawnText();
+    };
+    const QList<QQuickItem*> bubbles = All("ChatBubble");
+    ASSERT_EQ(bubbles.size(), 2);
+    EXPECT_EQ(drawn(bubbles[0], "ChatMessageBody"), "GG 6:5 wow 42");
+    EXPECT_EQ(drawn(bubbles[0], "ChatMessageSenderName"), "Aoi 42");
+    EXPECT_TRUE(drawn(bubbles[0], "ChatMessageTime").contains(u'\u06F5'));
+    EXPECT_TRUE(drawn(bubbles[1], "ChatMessageBody").contains(u'\u06F7'));
+    Screenshot("team-chat-arabic");
 }
 
 TEST_P(ChatInEdition, ColoursByKindAndDividesAtLocalMidnight) {

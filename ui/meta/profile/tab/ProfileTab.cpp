@@ -165,7 +165,7 @@ void ProfileTab::FetchTeam(const QString& teamId) {
 
 void ProfileTab::RenderTeam(const Proto::Team::GetTeamResponse& team) {
     Engine::SetActive(TeamInfoHolder, true);
-    SetText("TeamInfoHolder/TeamName", ToQt(team.name()));
+    SetText("TeamInfoHolder/TeamName", Engine::RichText::Literal(ToQt(team.name())));
     Engine::Find<FlagController>(TeamInfoHolder, "Flag")->Render(ToQt(team.region()), ToQt(team.logourl()));
     const int maximumPlayers = StateManager::Instance().GetGameSettings().team().maximumplayers();
     SetText("TeamInfoHolder/TeamMemberCount", Format("{0}/{1}", team.players_size(), maximumPlayers));
@@ -175,8 +175,8 @@ void ProfileTab::RenderTeam(const Proto::Team::GetTeamResponse& team) {
     SetText("TeamInfoHolder/StadiumLevel", QString::number(stadiumLevel));
 }
 
-void ProfileTab::SetText(const QString& label, const QString& text) const {
-    Engine::Find<Engine::Label>(_content, label)->SetPlainText(text);
+void ProfileTab::SetText(const QString& label, const QString& markup) const {
+    Engine::Find<Engine::Label>(_content, label)->SetText(markup);
 }
 
 } // namespace UI::Meta

@@ -27,7 +27,7 @@ private:
     void RenderTrophies(const TrophyCounts& counts, TrophySlot::TrophySlotType colour, const QString& totalLabel);
     void FetchTeam(const QString& teamId);
     void RenderTeam(const Proto::Team::GetTeamResponse& team);
-    void SetText(const QString& label, const QString& text) const;
+    void SetText(const QString& label, const QString& markup) const;
 
     Engine::ScrollView* _scrollView = nullptr;
     QQuickItem* _content = nullptr;

@@ -7,6 +7,7 @@
 #include "network/StateManager.h"
 #include "platform/storage/KeyValueStore.h"
 #include "ui/localization/LocalizationManager.h"
+#include "ui/localization/format/Numbers.h"
 #include "ui/localization/format/Times.h"
 #include "ui/meta/team/chat/ChatBubble.h"
 #include "ui/shell/screens/SubScreen.h"
@@ -34,8 +35,11 @@ QString BodyOf(const Proto::Chat::ChatMessage& message) {
         return format;
 
     std::vector<FormatArgument> arguments;
-    for (const QString& part : std::as_const(parts))
-        arguments.emplace_back(Literal(part.trimmed()));
+    for (const QString& part : std::as_const(parts)) {
+        // The server's own numbers, such as a match day, read as the game's; any other argument is a player's name.
+        const QString argument = part.trimmed();
+        arguments.emplace_back(Numbers::ParseInt(argument) ? Engine::RichText::Escaped(argument) : Literal(argument));
+    }
     // A placeholder that the server gave no argument for is left out.
     arguments.resize(kPlaceholderCount, QString());
     return FormatList(format, arguments);

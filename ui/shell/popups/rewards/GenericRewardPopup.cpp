@@ -9,7 +9,7 @@ void GenericRewardPopup::Render(const QString& text, int gems, int energy, const
                                 std::function<void()> onClick) {
     _gems = gems;
     _energy = energy;
-    Find<Engine::Label>("GenericText")->SetPlainText(text);
+    Find<Engine::Label>("GenericText")->SetText(Engine::RichText::Escaped(text));
     ShowAmount("Rewards/Gems", gems, gems != 0);
     ShowAmount("Rewards/Energy", energy, energy != 0);
     Offer(rewardId, "CloseButton", std::move(onClick));

@@ -12,9 +12,9 @@ constexpr double kGlowMargins = 250;
 } // namespace
 
 void SeasonPassLevelUpReward::Render(const QString& rewardId, const QString& level, const QString& rewardText) {
-    Find<Engine::Label>("Level/Text")->SetPlainText(level);
+    Find<Engine::Label>("Level/Text")->SetText(Engine::RichText::Escaped(level));
     Find<Engine::Label>("SubTitle")
-        ->SetText(Term("misc.popups.seasonPassUp.subTitle", Engine::RichText::Literal(level)));
+        ->SetText(Term("misc.popups.seasonPassUp.subTitle", Engine::RichText::Escaped(level)));
 
     auto* reward = Find<Engine::Label>("RewardPanel/Units");
     reward->SetText(rewardText);
