@@ -264,6 +264,25 @@ TEST_F(PopupsTest, TheVersionGateComparesWithTheStoreAndTheMinimum) {
     EXPECT_FALSE(Popups().HasOpenPopups());
 }
 
+TEST_P(PopupsLook, TheCreditsShowTheirTitleAndNamesFromTheFirstFrame) {
+    StartGame();
+    Popups().CreateSettingsPopup();
+    FastForward(1);
+    Tap("Settings/Credits");
+    Step();
+    EXPECT_TRUE(Shown("CreditsPopup/Title"));
+    EXPECT_EQ(Text("CreditsPopup/Title"), "Credits");
+
+    QQuickItem* body = Get("CreditsPopup/body");
+    QQuickItem* names = Get("CreditsPopup/body/Text");
+    const auto where = [&] { return names->mapRectToItem(body, names->boundingRect()); };
+    const QRectF first = where();
+    EXPECT_TRUE(body->boundingRect().contains(first)) << first.y() << " in " << body->height();
+    FastForward(3);
+    EXPECT_NEAR(where().y(), first.y(), 1);
+    Screenshot("popups-credits-first-frame");
+}
+
 TEST_P(PopupsLook, TheSettingsChangeTheLanguageOfEverythingInThem) {
     StartGame();
     Tap("SettingsButton");

@@ -1,13 +1,15 @@
 import QtQuick
 import Pitchhaven.Engine
 import Pitchhaven.Kit
+import Pitchhaven.Localization
 import Pitchhaven.Popups
 
 Item {
     objectName: "CreditsPopup"
     anchors.fill: parent
 
-    CreditsPopup { movingAsSubtitles: true }
+    // The names stand still, so that they show from the first frame rather than after rolling in from below.
+    CreditsPopup { movingAsSubtitles: false }
     PopIn { item: frame }
 
     PopupFrame {
@@ -15,13 +17,13 @@ Item {
 
         anchors.centerIn: parent
         height: 1400
-        titled: false
+        title: Terms.t("misc.popups.settings.credits")
 
         Picture {
             id: logo
 
             anchors.horizontalCenter: parent.horizontalCenter
-            y: Theme.margin
+            y: frame.contentTop
             width: 700
             height: 280
             source: Theme.art("logo")
