@@ -14,20 +14,28 @@ namespace {
 
 constexpr auto kUnfinishedKey = "UnfinishedPurchases";
 
-/// The catalogue sells every id. It is priced by the id's ending, which leaves out the edition's prefix.
-StoreProduct CatalogueProduct(const QString& id) {
-    constexpr std::pair<const char*, int> kCentsByEnding[] = {
-        {"shop_5", 499},    {"shop_10", 999},   {"shop_20", 1999},  {"shop_50", 4999},
-        {"shop_100", 9999}, {"starter_1", 199}, {"starter_2", 499}, {"starter_3", 999},
-        {"daily_1", 199},   {"daily_2", 499},   {"daily_3", 999},   {"daily_4", 1999}};
-    constexpr int kDefaultCents = 999;
+struct Listing {
+    const char* ending;
+    const char* title;
+    int cents;
+};
 
-    StoreProduct product{.id = id, .priceInCents = kDefaultCents, .isoCurrencyCode = "EUR"};
-    for (const auto& [ending, cents] : kCentsByEnding) {
-        if (id.endsWith(ending))
-            product.priceInCents = cents;
-    }
-    return product;
+/// The catalogue sells every id. It is named and priced by the id's ending, which leaves out the edition's prefix;
+/// anything else is the season's pass.
+StoreProduct CatalogueProduct(const QString& id) {
+    constexpr Listing kListings[] = {
+        {"shop_5", "Handful of gems", 499},       {"shop_10", "Pouch of gems", 999},
+        {"shop_20", "Sack of gems", 1999},        {"shop_50", "Chest of gems", 4999},
+        {"shop_100", "Vault of gems", 9999},      {"starter_1", "Rookie starter bundle", 199},
+        {"starter_2", "Pro starter bundle", 499}, {"starter_3", "Legend starter bundle", 999},
+        {"daily_1", "Daily offer: small", 199},   {"daily_2", "Daily offer: medium", 499},
+        {"daily_3", "Daily offer: large", 999},   {"daily_4", "Daily offer: huge", 1999}};
+    constexpr Listing kSeasonPass{"", "Season pass", 999};
+
+    const auto listed =
+        std::ranges::find_if(kListings, [&](const Listing& listing) { return id.endsWith(listing.ending); });
+    const Listing& listing = listed == std::end(kListings) ? kSeasonPass : *listed;
+    return {.id = id, .title = listing.title, .priceInCents = listing.cents, .isoCurrencyCode = "EUR"};
 }
 
 QString ToText(const QJsonObject& object) {

@@ -8,8 +8,10 @@
 
 namespace Platform {
 
+/// What the store's catalogue lists of a product.
 struct StoreProduct {
     QString id;
+    QString title; ///< As the store's listing names it, in the listing's language.
     int priceInCents = 0;
     QString isoCurrencyCode;
 

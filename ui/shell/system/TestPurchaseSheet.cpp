@@ -47,9 +47,10 @@ void TestPurchaseSheet::Render() {
     const Goods goods = GoodsOf(product->id);
     Find<Engine::Picture>("Sheet/Picture")->SetSource(KitAssets::icon(goods.icon));
     Find<Engine::Label>("Sheet/Name")->SetText(goods.name);
-    Find<Engine::Label>("Sheet/ProductId")->SetPlainText(product->id);
+    Find<Engine::Label>("Sheet/ProductTitle")->SetText(Engine::RichText::Escaped(product->title));
     Find<Engine::Label>("Sheet/Price")
-        ->SetPlainText(Numbers::Fixed(product->LocalizedPrice(), kPriceDecimals) + ' ' + product->isoCurrencyCode);
+        ->SetText(Engine::RichText::Escaped(Numbers::Fixed(product->LocalizedPrice(), kPriceDecimals) + ' ' +
+                                            product->isoCurrencyCode));
 }
 
 } // namespace UI

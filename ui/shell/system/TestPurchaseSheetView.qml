@@ -88,8 +88,8 @@ Item {
                             fontSize: Theme.buttonSize
                         }
 
-                        Caption {
-                            objectName: "ProductId"
+                        Body {
+                            objectName: "ProductTitle"
                             width: details.width
                         }
 

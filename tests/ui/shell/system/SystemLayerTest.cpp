@@ -74,6 +74,7 @@ TEST_P(EveryLook, TheSheetCoversTheGameUntilThePurchaseIsCancelledOrPaid) {
 
     store.InitiatePurchase("shop_5");
     Wait(0.5);
+    EXPECT_EQ(Text("TestPurchase/ProductTitle"), "Handful of gems");
     EXPECT_THAT(Text("TestPurchase/Price").toStdString(), testing::EndsWith(GetParam().price));
     EXPECT_ANY_THROW(Tap("Behind"));
     Screenshot("test-purchase");
