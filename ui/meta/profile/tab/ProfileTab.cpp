@@ -97,7 +97,7 @@ void ProfileTab::RenderPlayer(const IPlayerProfile& profile) {
     const App::Country* country = StateManager::Instance().CountryDatabase().FindByCode(
         profile.Country(), App::CountryDatabase::FallbackValue::FallbackCountry);
     Engine::Find<Engine::Picture>(_content, "CountryFlag")->SetSource(country->SquareFlag);
-    SetText("UserName", profile.Username());
+    SetText("UserName", Engine::RichText::Literal(profile.Username()));
     SetText("Level", QString::number(profile.Level()));
 
     auto* jersey = Engine::Find<PlayerJersey>(_content, "Jersey");
