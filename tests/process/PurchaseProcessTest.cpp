@@ -87,17 +87,18 @@ TEST_P(PurchaseRefused, IsConfirmedAgainAtTheNextStartOnlyWhenItMaySucceedLater)
 constexpr auto kConfirmedBefore = "The purchase of tirn_shop_5 was confirmed before and is finished";
 constexpr auto kRefusedForGood = "The purchase of tirn_shop_5 was refused for good and is finished without credit";
 
-INSTANTIATE_TEST_SUITE_P(Codes, PurchaseRefused,
-                         testing::Values(Refusal{"UNAVAILABLE", true}, Refusal{"DEADLINE_EXCEEDED", true},
-                                         Refusal{"UNKNOWN", true}, Refusal{"INTERNAL", true}, Refusal{"ABORTED", true},
-                                         Refusal{"RESOURCE_EXHAUSTED", true}, Refusal{"CANCELLED", true},
-                                         Refusal{"UNAUTHENTICATED", true},
-                                         Refusal{"ALREADY_EXISTS", false, kConfirmedBefore},
-                                         Refusal{"INVALID_ARGUMENT", false, kRefusedForGood},
-                                         Refusal{"NOT_FOUND", false, kRefusedForGood},
-                                         Refusal{"PERMISSION_DENIED", false, kRefusedForGood},
-                                         Refusal{"FAILED_PRECONDITION", false, kRefusedForGood}),
-                         [](const auto& test) { return std::string(test.param.code); });
+INSTANTIATE_TEST_SUITE_P(
+    Codes, PurchaseRefused,
+    testing::Values(Refusal{"UNAVAILABLE", true}, Refusal{"DEADLINE_EXCEEDED", true}, Refusal{"UNKNOWN", true},
+                    Refusal{"INTERNAL", true}, Refusal{"ABORTED", true}, Refusal{"RESOURCE_EXHAUSTED", true},
+                    Refusal{"CANCELLED", true}, Refusal{"UNAUTHENTICATED", true},
+                    Refusal{"ALREADY_EXISTS", false, kConfirmedBefore},
+                    Refusal{"INVALID_ARGUMENT", false, kRefusedForGood}, Refusal{"NOT_FOUND", false, kRefusedForGood},
+                    Refusal{"PERMISSION_DENIED", false, kRefusedForGood},
+                    Refusal{"FAILED_PRECONDITION", false, kRefusedForGood},
+                    Refusal{"UNIMPLEMENTED", false, kRefusedForGood}, Refusal{"OUT_OF_RANGE", false, kRefusedForGood},
+                    Refusal{"DATA_LOSS", false, kRefusedForGood}),
+    [](const auto& test) { return std::string(test.param.code); });
 
 } // namespace
 } // namespace Testing
