@@ -10,6 +10,7 @@
 #include "ui/meta/league/days/DaySwitcher.h"
 #include "ui/meta/team/roster/PlayersTeamTable.h"
 #include "ui/shell/loading/SceneLoader.h"
+#include "ui/shell/navigation/ScreenSwitcher.h"
 #include "ui/shell/popups/PopupManager.h"
 
 namespace Network {
@@ -169,7 +170,10 @@ void StateManager::RenderOwnTeam() {
         table->UserProfile = GetUserProfile();
         table->Render();
     }
-    UI::Popup::PopupManager::Instance().ShowTeamPlayersInfo();
+    // The notice would hide the popup in which the player has just chosen a language.
+    const auto* switcher = Engine::TryFindOfType<UI::ScreenSwitcher>();
+    if (!switcher || !switcher->IsShowingTextsAgain())
+        UI::Popup::PopupManager::Instance().ShowTeamPlayersInfo();
 }
 
 Engine::Task<Proto::Team::UploadStatus> StateManager::UploadTeamLogo(QByteArray logoBuffer) {

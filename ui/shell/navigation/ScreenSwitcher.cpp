@@ -43,11 +43,9 @@ void ScreenSwitcher::FollowRequests() {
     // The console's debug match asks for its floor as a tile asks for its match, from wherever the console was opened.
     for (auto* request : {&Match::MatchButton::OnMatchClicked, &DeveloperConsole::OnPvPMatchFound})
         request->Subscribe(this, &ScreenSwitcher::MatchButtonClicked);
-    // A page shown since the texts were rendered shows them already, as the first page does at the scene's start.
-    LocalizationManager::OnRenderTexts.Subscribe(this, [this] { _textsRenderedSinceShow = true; });
     LocalizationManager::_onLanguageChange.Subscribe(this, [this] {
-        if (_textsRenderedSinceShow)
-            ShowActualScreenAgain();
+        const QScopedValueRollback again(_showingTextsAgain, true);
+        ShowActualScreenAgain();
     });
     for (auto* request : {&DevScreenTrigger::OnDevScreenTrigger, &DeveloperConsole::OnDevScreenTrigger})
         request->Subscribe(this, &ScreenSwitcher::DevScreen);
@@ -87,7 +85,6 @@ void ScreenSwitcher::SwitchToScreen(Screen* screen, SubScreen* subScreen, bool f
     HideAllScreens();
     // Set first: the screen is on display even when a listener of its show throws.
     actualScreen = screen;
-    _textsRenderedSinceShow = false;
     if (StateManager::Instance().SignedInPlayerHasTeam() || shopScreen->Holds(screen) ||
         developerScreen->Holds(screen)) {
         if (fromBarButton && screen == Home() && subScreen != Home()->DefaultSubScreen())

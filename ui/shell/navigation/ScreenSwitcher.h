@@ -43,6 +43,8 @@ public:
     void BackButtonClicked();
     /// True while a switch returns along the back stack.
     bool IsGoingBack() const { return _goingBack; }
+    /// True while the page on display is shown again in a new language: nothing but its texts change.
+    bool IsShowingTextsAgain() const { return _showingTextsAgain; }
 
 signals:
     void screensChanged();
@@ -76,7 +78,7 @@ private:
     ScreenBackStack::Item _currentBackItem;
     Screen* _shownScreen = nullptr;
     bool _goingBack = false;
-    bool _textsRenderedSinceShow = false;
+    bool _showingTextsAgain = false;
 };
 
 } // namespace UI
