@@ -63,18 +63,32 @@ void StadiumFacility::Created() {
     listen("ConfirmSpeedUp", &StadiumFacility::SpeedUpConfirmationRequested);
     listen("ShowInfo", &StadiumFacility::ShowInfoRequested);
     listen("Info/HideInfo", &StadiumFacility::HideInfoRequested);
+    // A card outlives a language change while the team screen stays on display.
+    LocalizationManager::OnRenderTexts.Subscribe(this, &StadiumFacility::RenderInNewLanguage);
 }
 
 void StadiumFacility::Init(const StadiumFacilityInfo& info) {
     _info = &info;
-    Find<LocalizedText>("Name")->SetText(info.Name());
-    Find<LocalizedText>("BonusName")->SetText(info.BonusName() + ':');
-    Find<LocalizedText>("Info/Name")->SetText(info.Name() + ':');
-    Find<LocalizedText>("Info/Text")->SetText(info.Info());
-    Find<LocalizedText>("Info/CurrentBonus/BonusName")->SetText(info.CurrentLevelBonusName() + ':');
-    Find<LocalizedText>("Info/NextBonus/BonusName")->SetText(info.NextLevelBonusName() + ':');
+    RenderNames();
     Find<Engine::Picture>("Image")->SetSource(info.IconSprite());
     ResetAnimations();
+}
+
+void StadiumFacility::RenderNames() {
+    Find<LocalizedText>("Name")->SetText(_info->Name());
+    Find<LocalizedText>("BonusName")->SetText(_info->BonusName() + ':');
+    Find<LocalizedText>("Info/Name")->SetText(_info->Name() + ':');
+    Find<LocalizedText>("Info/Text")->SetText(_info->Info());
+    Find<LocalizedText>("Info/CurrentBonus/BonusName")->SetText(_info->CurrentLevelBonusName() + ':');
+    Find<LocalizedText>("Info/NextBonus/BonusName")->SetText(_info->NextLevelBonusName() + ':');
+}
+
+void StadiumFacility::RenderInNewLanguage() {
+    if (!_info)
+        return;
+    RenderNames();
+    if (_facilityStatus == Proto::Team::READY)
+        SetText("BuildTime", GenerateBuildTimeText());
 }
 
 void StadiumFacility::SetText(const char* path, const QString& text) {

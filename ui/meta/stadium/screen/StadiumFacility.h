@@ -31,6 +31,8 @@ public:
 private:
     void Created() override;
     void SetText(const char* path, const QString& text);
+    void RenderNames();
+    void RenderInNewLanguage();
     void RenderValues();
     void RenderStatus();
     void ResetAnimations();
