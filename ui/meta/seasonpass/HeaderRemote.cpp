@@ -6,6 +6,7 @@
 #include "engine/widgets/Label.h"
 #include "network/StateManager.h"
 #include "platform/storage/KeyValueStore.h"
+#include "ui/localization/LocalizationManager.h"
 #include "ui/localization/LocalizedText.h"
 #include "ui/match/hub/TopButtonsSeasonPassTicket.h"
 #include "ui/meta/seasonpass/BuyPopupRemote.h"
@@ -29,6 +30,10 @@ void HeaderRemote::Created() {
     ShowPurchasePopup = Engine::Bind(this, [popup] { Engine::SetActive(popup->Item(), true); });
     Find<Engine::Button>("Ticket/Buy")->OnClick.Subscribe(this, ShowPurchasePopup);
     Match::TopButtonsSeasonPassTicket::OnSeasonPassScreenShow.Subscribe(this, [this] { Render(); });
+    LocalizationManager::OnRenderTexts.Subscribe(this, [this] {
+        if (_rendered)
+            Render();
+    });
 
     const Network::ProfilePtr profile = Network::StateManager::Instance().GetUserProfile();
     SeasonPassPurchased = RewardsHead::OwnsPass(*profile);
@@ -56,6 +61,7 @@ Engine::Routine HeaderRemote::FollowSeasonEnd() {
 }
 
 void HeaderRemote::Render() {
+    _rendered = true;
     Find<Engine::Label>("Ticket/Timer/Counter")->SetText(Times::Left(SpanToEndOfSeason()));
     Engine::SetActive(Find("Ticket/Buy"), !SeasonPassPurchased);
     if (_lastSpSeason != _currentSeason) {

@@ -36,6 +36,8 @@ private:
     QQuickItem* _notifIcon = nullptr;
     int _currentSeason = 0;
     int _lastSpSeason = 0;
+    /// Until the page is first opened, there is nothing to write in a new language.
+    bool _rendered = false;
 };
 
 } // namespace UI::Meta

@@ -5,6 +5,7 @@
 #include "engine/widgets/Picture.h"
 #include "network/MyIAPManager.h"
 #include "network/Saturate.h"
+#include "ui/localization/LocalizationManager.h"
 #include "ui/localization/Terms.h"
 #include "ui/match/hub/TopButtonsSeasonPassTicket.h"
 #include "ui/meta/seasonpass/ProfileRefresh.h"
@@ -70,6 +71,11 @@ void RewardsHead::Created() {
         Render();
         RefreshProfile(this, [this] { Render(); });
     });
+    // The page is kept made while hidden, and may be on display when the language changes.
+    LocalizationManager::OnRenderTexts.Subscribe(this, [this] {
+        if (_rendered)
+            Render();
+    });
 
     // A pass bought on this page opens the locks as soon as the server has confirmed it.
     Network::MyIAPManager::OnPendingPurchaseStatusChange.Subscribe(this, [this, page](bool pending) {
@@ -79,6 +85,7 @@ void RewardsHead::Created() {
 }
 
 void RewardsHead::Render() {
+    _rendered = true;
     const Network::ProfilePtr profile = StateManager::Instance().GetUserProfile();
     const bool owned = OwnsPass(*profile);
     const Progress progress = GetSpRewardsProgressParms(*profile);

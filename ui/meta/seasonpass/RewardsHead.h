@@ -39,6 +39,8 @@ private:
     void RenderTrack(int level, bool owned);
 
     QQmlComponent* _rewardTabPrefab = nullptr;
+    /// Until the page is first opened, there is nothing to write in a new language.
+    bool _rendered = false;
 };
 
 } // namespace UI::Meta

@@ -87,9 +87,14 @@ std::optional<QString> TasksScrollView::TaskTitle(const QString& id, int value) 
 void TasksScrollView::Created() {
     Match::TopButtonsSeasonPassTicket::OnSeasonPassScreenShow.Subscribe(
         this, [this] { RefreshProfile(this, [this] { Render(); }); });
+    LocalizationManager::OnRenderTexts.Subscribe(this, [this] {
+        if (_rendered)
+            Render();
+    });
 }
 
 void TasksScrollView::Render() {
+    _rendered = true;
     Engine::Log::Warning("Rendering tasks!");
     const Network::ProfilePtr profile = Network::StateManager::Instance().GetUserProfile();
     Engine::DestroyChildren(Content());

@@ -38,6 +38,8 @@ private:
     QQmlComponent* _prfTabOfTabs = nullptr;
     QQmlComponent* _prfDailyTab = nullptr;
     QQmlComponent* _prfSeasonTab = nullptr;
+    /// Until the page is first opened, there is nothing to write in a new language.
+    bool _rendered = false;
 };
 
 } // namespace UI::Meta
