@@ -58,9 +58,10 @@ void BarButton::OnClick() {
 
 void BarButton::OnScreenShow(Screen* shown) {
     const auto* switcher = Engine::FindOfType<ScreenSwitcher>();
-    // Both also open under another screen's button, as a match does from the league; the way back returns to them.
+    // Both also open under another screen's button, as a match does from the league; the way back returns to them, and
+    // a join lands on the hub.
     const bool onlyFromBar = switcher->homeScreen->Holds(shown) || switcher->leagueScreen->Holds(shown);
-    if (!Selectable || (onlyFromBar && !pressed && !switcher->IsGoingBack()))
+    if (!Selectable || (onlyFromBar && !pressed && !switcher->MovesTheBarSelection()))
         return;
     const bool wasSelected = std::exchange(_selected, boundScreen && boundScreen->Holds(shown));
     emit selectedChanged();

@@ -32,7 +32,7 @@ void ScreenSwitcher::Created() {
 
 void ScreenSwitcher::FollowTeamChanges() {
     Meta::JoinableTeam::TeamJoinStarted.Subscribe(this, &ScreenSwitcher::ShowLoadingScreen);
-    StateManager::OnTeamJoined.Subscribe(this, [this] { SwitchToDefaultPage(Home()); });
+    StateManager::OnTeamJoined.Subscribe(this, &ScreenSwitcher::TeamJoined);
     StateManager::TeamJoinError.Subscribe(this, &ScreenSwitcher::HideLoadingScreen);
     StateManager::OnTeamLeave.Subscribe(this, &ScreenSwitcher::ShowLoadingScreen);
     StateManager::OnTeamLeaveFailed.Subscribe(this, &ScreenSwitcher::ShowActualScreenAgain);
@@ -99,6 +99,13 @@ void ScreenSwitcher::SwitchToScreen(Screen* screen, SubScreen* subScreen, bool f
 void ScreenSwitcher::ShowActualScreenAgain() {
     if (actualScreen)
         SwitchToScreen(actualScreen, actualScreen->lastVisitedSubScreen);
+}
+
+void ScreenSwitcher::TeamJoined() {
+    // The team selection now lies behind the player for good: back on the hub asks whether to quit.
+    ClearBackStack();
+    const QScopedValueRollback landing(_landingInTeam, true);
+    SwitchToDefaultPage(Home());
 }
 
 void ScreenSwitcher::OnBarButtonClicked(Screen* screen) {

@@ -41,8 +41,9 @@ public:
     void SwitchToScreen(Screen* screen, SubScreen* subScreen = nullptr, bool fromBarButton = false);
     /// Goes one page back; with nowhere to go, closes the popups, or else asks whether to quit.
     void BackButtonClicked();
-    /// True while a switch returns along the back stack.
-    bool IsGoingBack() const { return _goingBack; }
+    /// True while a switch returns along the back stack, or lands a player who has just joined a team on the hub:
+    /// the bar then shows the screen that opens, as it does after a tap on it.
+    bool MovesTheBarSelection() const { return _goingBack || _landingInTeam; }
     /// True while the page on display is shown again in a new language: nothing but its texts change.
     bool IsShowingTextsAgain() const { return _showingTextsAgain; }
 
@@ -61,6 +62,7 @@ private:
 
     void SwitchToDefaultPage(Screen* screen) { SwitchToScreen(screen, screen->DefaultSubScreen()); }
     void ShowActualScreenAgain();
+    void TeamJoined();
     void GoBackTo(const ScreenBackStack::Item& item);
     void OnBarButtonClicked(Screen* screen);
     void BoundBackButtonClicked(SubScreen* subScreen);
@@ -78,6 +80,7 @@ private:
     ScreenBackStack::Item _currentBackItem;
     Screen* _shownScreen = nullptr;
     bool _goingBack = false;
+    bool _landingInTeam = false;
     bool _showingTextsAgain = false;
 };
 

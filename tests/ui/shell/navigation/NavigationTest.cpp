@@ -1,6 +1,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/geometry/RectTransform.h"
 #include "tests/support/MatchSteps.h"
+#include "tests/support/TeamSteps.h"
 #include "ui/localization/LocalizationManager.h"
 #include "ui/meta/team/search/JoinableTeam.h"
 #include "ui/shell/navigation/BackButtonToLastSubScreen.h"
@@ -269,6 +270,34 @@ TEST_P(NavigationLook, LeavingTheTeamEndsOnTheTeamSelectionOrBackOnTheScreen) {
     State().JoinTeam("team-1");
     WaitShown("MatchesSubScreen");
     EXPECT_FALSE(Shown("RealLoadingScreen"));
+}
+
+TEST_P(NavigationLook, AJoinLeavesTheTeamSelectionBehindAndTheBarOnTheHub) {
+    Testing::TeamSteps::BeTeamless(*this);
+    StartGame();
+    Tap("BottomBar/ShopButton");
+    Tap("BottomBar/LeagueButton");
+    Wait(0.5);
+    EXPECT_EQ(Page(), "SelectTeamSubScreen");
+    EXPECT_EQ(SelectedBarButton(), "");
+    Tap("TeamList/TeamCard/JoinTeamButton");
+    WaitShown("MatchesSubScreen");
+    AwaitNoPopups();
+    Screenshot("shell-joined");
+    EXPECT_EQ(SelectedBarButton(), "HomeButton");
+    EXPECT_DOUBLE_EQ(Get<Engine::RectTransform>("ChristmasHighlight")->AnchoredX(), 91);
+    EXPECT_FALSE(UI::BackButtonToLastSubScreen::LastBackItem.IsValid());
+
+    // Back on the hub asks whether to quit, and never leads to another team.
+    Key(Qt::Key_B);
+    Wait(0.5);
+    EXPECT_EQ(Page(), "MatchesSubScreen");
+    EXPECT_TRUE(Shown("PopupLayer/no"));
+    Tap("PopupLayer/no");
+    AwaitNoPopups();
+    Key(Qt::Key_B);
+    Wait(0.5);
+    EXPECT_EQ(Page(), "MatchesSubScreen");
 }
 
 TEST_F(NavigationTest, AShowHandlerThatThrowsBlocksNothing) {
