@@ -163,6 +163,16 @@ TEST_P(LanguageChangeTest, EveryPageSpeaksTheNewLanguageAtOnce) {
             EXPECT_THAT(InAnotherLanguage(destination.page, ForeignTo(language)), testing::IsEmpty());
         }
     }
+
+    // The pages that were made ahead while another one showed.
+    for (const Language& language : kLanguages) {
+        ChooseInTheSettings(language.option);
+        for (const Destination& destination : Destinations()) {
+            SCOPED_TRACE(std::string(destination.page) + " opened in " + language.name);
+            destination.open(*this);
+            EXPECT_THAT(InAnotherLanguage(destination.page, ForeignTo(language)), testing::IsEmpty());
+        }
+    }
 }
 
 IN_EVERY_EDITION(LanguageChangeTest);
