@@ -9,10 +9,29 @@
 namespace Testing {
 namespace {
 
-/// A page and the taps that lead to it from the hub.
+/// A page, and the way to it: a button of the bar, then the controls to tap or a step that opens a live match.
 struct Destination {
     const char* page;
-    std::function<void(GameTest&)> open;
+    const char* button;
+    std::vector<const char*> taps = {};
+    void (*open)(GameTest&) = nullptr;
+};
+
+const std::vector<Destination> kDestinations{
+    {"MatchesSubScreen", "HomeButton"},
+    {"SeasonPassSubScreen", "HomeButton", {"SeasonPassTicket/Ticket"}},
+    {"TasksPanel", "HomeButton", {"SeasonPassTicket/Ticket", "TopPanel/Tasks"}},
+    {"TeamRankingsSubScreen", "HomeButton", {"TeamRankingsTab"}},
+    {"MatchSubScreen", "HomeButton", {}, OpenLiveMatch},
+    {"InningSubScreen", "HomeButton", {}, OpenLiveFloor},
+    {"ShopSubScreen", "ShopButton"},
+    {"CompetitionsSubScreen", "LeagueButton"},
+    {"LeagueScreen", "LeagueButton", {"CompetitionsSubScreen/LeagueTab"}},
+    {"ReferralsSubScreen", "ReferralsButton"},
+    {"ProfileSubScreen", "ProfileButton"},
+    {"TeamSubScreen", "TeamButton"},
+    {"ChatSubScreen", "TeamButton", {"ChatTab"}},
+    {"StadiumSubScreen", "TeamButton", {"StadiumTab"}},
 };
 
 void Visit(GameTest& game, const QString& control) {
@@ -21,64 +40,15 @@ void Visit(GameTest& game, const QString& control) {
     game.Wait(0.8);
 }
 
-void FromTheBar(GameTest& game, const QString& button) {
-    Visit(game, "BottomBar/" + button);
+void Open(GameTest& game, const Destination& destination) {
+    Visit(game, QString("BottomBar/") + destination.button);
     UI::Popup::PopupManager::Instance().CloseAllPopups();
     game.WaitUntil([] { return !UI::Popup::PopupManager::Instance().HasOpenPopups(); });
     game.Step(2);
-}
-
-const std::vector<Destination>& Destinations() {
-    static const std::vector<Destination> destinations{
-        {"MatchesSubScreen", [](GameTest& game) { FromTheBar(game, "HomeButton"); }},
-        {"SeasonPassSubScreen",
-         [](GameTest& game) {
-             FromTheBar(game, "HomeButton");
-             Visit(game, "SeasonPassTicket/Ticket");
-         }},
-        {"TasksPanel",
-         [](GameTest& game) {
-             FromTheBar(game, "HomeButton");
-             Visit(game, "SeasonPassTicket/Ticket");
-             Visit(game, "TopPanel/Tasks");
-         }},
-        {"TeamRankingsSubScreen",
-         [](GameTest& game) {
-             FromTheBar(game, "HomeButton");
-             Visit(game, "TeamRankingsTab");
-         }},
-        {"MatchSubScreen",
-         [](GameTest& game) {
-             FromTheBar(game, "HomeButton");
-             OpenLiveMatch(game);
-         }},
-        {"InningSubScreen",
-         [](GameTest& game) {
-             FromTheBar(game, "HomeButton");
-             OpenLiveFloor(game);
-         }},
-        {"ShopSubScreen", [](GameTest& game) { FromTheBar(game, "ShopButton"); }},
-        {"CompetitionsSubScreen", [](GameTest& game) { FromTheBar(game, "LeagueButton"); }},
-        {"LeagueScreen",
-         [](GameTest& game) {
-             FromTheBar(game, "LeagueButton");
-             Visit(game, "CompetitionsSubScreen/LeagueTab");
-         }},
-        {"ReferralsSubScreen", [](GameTest& game) { FromTheBar(game, "ReferralsButton"); }},
-        {"ProfileSubScreen", [](GameTest& game) { FromTheBar(game, "ProfileButton"); }},
-        {"TeamSubScreen", [](GameTest& game) { FromTheBar(game, "TeamButton"); }},
-        {"ChatSubScreen",
-         [](GameTest& game) {
-             FromTheBar(game, "TeamButton");
-             Visit(game, "ChatTab");
-         }},
-        {"StadiumSubScreen",
-         [](GameTest& game) {
-             FromTheBar(game, "TeamButton");
-             Visit(game, "StadiumTab");
-         }},
-    };
-    return destinations;
+    for (const char* control : destination.taps)
+        Visit(game, control);
+    if (destination.open)
+        destination.open(game);
 }
 
 /// Option in the language list, name and code.
@@ -152,10 +122,10 @@ protected:
 TEST_P(LanguageChangeTest, EveryPageSpeaksTheNewLanguageAtOnce) {
     SkipMatchOnboarding(*this);
     StartGame();
-    for (const Destination& destination : Destinations()) {
+    for (const Destination& destination : kDestinations) {
         for (const Language& language : kLanguages) {
             SCOPED_TRACE(std::string(destination.page) + " in " + language.name);
-            destination.open(*this);
+            Open(*this, destination);
             ChooseInTheSettings(language.option);
             ASSERT_EQ(UI::LocalizationManager::Instance().currentLanguage(), language.iso);
             if (language.option == 2)
@@ -167,9 +137,9 @@ TEST_P(LanguageChangeTest, EveryPageSpeaksTheNewLanguageAtOnce) {
     // The pages that were made ahead while another one showed.
     for (const Language& language : kLanguages) {
         ChooseInTheSettings(language.option);
-        for (const Destination& destination : Destinations()) {
+        for (const Destination& destination : kDestinations) {
             SCOPED_TRACE(std::string(destination.page) + " opened in " + language.name);
-            destination.open(*this);
+            Open(*this, destination);
             EXPECT_THAT(InAnotherLanguage(destination.page, ForeignTo(language)), testing::IsEmpty());
         }
     }
