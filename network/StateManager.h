@@ -249,7 +249,8 @@ public:
     void SendGiftAsync(const QString& giftId, const QString& playerId, Action before = {});
     /// Claims on the viewed floor.
     Engine::Task<> ClaimGift(QString giftId);
-    void ClaimGiftAsync(const QString& giftId, Action before = {});
+    /// `onClaimed` runs once the server has granted the gift.
+    void ClaimGiftAsync(const QString& giftId, Action before = {}, Action onClaimed = {});
 
     // Match lists, competitions and rankings
 

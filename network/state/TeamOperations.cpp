@@ -225,10 +225,14 @@ Engine::Task<> StateManager::ClaimGift(QString giftId) {
     co_await claim;
 }
 
-void StateManager::ClaimGiftAsync(const QString& giftId, Action before) {
+void StateManager::ClaimGiftAsync(const QString& giftId, Action before, Action onClaimed) {
     // The top bar shows what the gift gave on the page where it was claimed.
-    FrameTaskRunner::RunTask(
-        ClaimGift(giftId), before, [this] { FetchUserAsync(); }, FrameTaskRunner::LogError("ClaimGiftAsync"));
+    const auto granted = [this, onClaimed = std::move(onClaimed)] {
+        FetchUserAsync();
+        if (onClaimed)
+            onClaimed();
+    };
+    FrameTaskRunner::RunTask(ClaimGift(giftId), before, granted, FrameTaskRunner::LogError("ClaimGiftAsync"));
 }
 
 } // namespace Network

@@ -66,7 +66,9 @@ TEST_P(GiftInboxInEdition, ListsGiftsByExpiryAndClaimsOne) {
     EXPECT_EQ(Server().Requests<Proto::Gift::ClaimFloorGiftRequest>("ClaimFloorGift")[0].giftid(), gifts[1].giftid());
     EXPECT_THAT(claimed, ElementsAre(Proto::Gift::POWER));
     EXPECT_EQ(All("GiftTab").size(), 3);
-    // The claim answers where it was made: what it gave rises from the button, and the top bar counts it.
+    // The claim answers where it was made once the server has granted it: what it gave rises from the button, and
+    // the top bar counts it.
+    WaitShown("ClaimedGift");
     EXPECT_THAT(Get("ClaimedGift/Amount")->property("text").toString().toStdString(), StartsWith("+2.5k<sprite"));
     Pass(0.3);
     Screenshot("gift-claimed");
@@ -82,6 +84,21 @@ TEST_P(GiftInboxInEdition, ListsGiftsByExpiryAndClaimsOne) {
     Pass(1);
     EXPECT_TRUE(Shown("BetControls/GiftButton"));
     EXPECT_FALSE(Shown("NewGift"));
+}
+
+TEST_P(GiftInboxInEdition, ARefusedClaimPromisesNothing) {
+    OpenFloor();
+    OpenInbox();
+    log.Expect("ClaimGiftAsync error");
+    Server().Fail("ClaimFloorGift", Standin::Code::NotFound);
+    const int energy = State().GetUserProfile()->energy();
+    Tap("GiftTab/Button");
+    WaitUntil([&] { return Server().RequestCount("ClaimFloorGift") == 1; });
+    Pass(0.5);
+    // The row goes as the claim leaves, but nothing rises from it: the server gave nothing.
+    EXPECT_EQ(All("GiftTab").size(), 3);
+    EXPECT_TRUE(All("ClaimedGift").isEmpty());
+    EXPECT_EQ(State().GetUserProfile()->energy(), energy);
 }
 
 TEST_P(GiftInboxInEdition, AnEmptyInboxSaysSoAndKeepsTheLastSeenGift) {

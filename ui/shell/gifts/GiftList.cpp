@@ -54,11 +54,14 @@ void GiftList::RenderGifts(const Proto::Gift::ListGiftResponse& list) {
         Engine::Instantiate(_emptyPrefab, Item());
 }
 
-void GiftList::ShowClaimed(const QQuickItem* button, const QString& reward) {
+QPointF GiftList::AnswerPlace(const QQuickItem* button) const {
+    return _answers ? button->mapToItem(_answers, button->boundingRect().center()) : QPointF();
+}
+
+void GiftList::ShowClaimed(QPointF place, const QString& reward) {
     if (!_claimedPrefab || !_answers)
         return;
-    const QPointF centre = button->mapToItem(_answers, button->boundingRect().center());
-    Engine::Instantiate(_claimedPrefab, _answers, {{"x", centre.x()}, {"y", centre.y()}, {"text", "+" + reward}});
+    Engine::Instantiate(_claimedPrefab, _answers, {{"x", place.x()}, {"y", place.y()}, {"text", "+" + reward}});
 }
 
 } // namespace UI

@@ -23,8 +23,10 @@ public:
     /// The list has just been shown.
     static inline Engine::Event<> OnNewGiftSaw;
 
-    /// Answers a claim at once over the place of `button`, whose row is about to go.
-    void ShowClaimed(const QQuickItem* button, const QString& reward);
+    /// Where the answer to a claim made with `button` stands, on the layer that outlasts the button's row.
+    QPointF AnswerPlace(const QQuickItem* button) const;
+    /// Shows what a granted claim gave at `place`.
+    void ShowClaimed(QPointF place, const QString& reward);
 
 private:
     void Created() override;

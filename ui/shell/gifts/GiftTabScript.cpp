@@ -75,12 +75,20 @@ void GiftTabScript::Claim_OnClick() {
     PlayMenuSound();
     if (_disabled)
         return;
-    Network::StateManager::Instance().ClaimGiftAsync(_giftId, [this] {
-        onGiftClaimed.Raise(_giftType);
-        if (auto* list = Engine::FindInParents<GiftList>(Item()))
-            list->ShowClaimed(Find("Button"), Find<Engine::Label>("Button/Text")->Text());
-        Engine::Destroy(Item());
-    });
+    // The row goes as the claim leaves; what it gave shows only once the server has granted it.
+    Network::Action granted;
+    if (auto* list = Engine::FindInParents<GiftList>(Item())) {
+        granted = Engine::Bind(
+            list, [list, place = list->AnswerPlace(Find("Button")),
+                   reward = Find<Engine::Label>("Button/Text")->Text()] { list->ShowClaimed(place, reward); });
+    }
+    Network::StateManager::Instance().ClaimGiftAsync(
+        _giftId,
+        [this] {
+            onGiftClaimed.Raise(_giftType);
+            Engine::Destroy(Item());
+        },
+        std::move(granted));
 }
 
 } // namespace UI
