@@ -390,6 +390,30 @@ TEST_F(FloorScreenTest, OneBannerTellsTheFirstResultWhereTheClockHasIt) {
     EXPECT_FALSE(Shown(OnFloor("LiveTextStrip")));
 }
 
+TEST_F(FloorScreenTest, EveryTextCrossesTheBannerAtThePaceOfTheClock) {
+    OpenFloor();
+    const double width = Get(OnFloor("LiveTextStrip"))->width();
+    // A short text and a long one alike: from one banner width right of its middle to one banner width left of it.
+    for (const auto& [index, home, away] : {std::tuple{2, 0, 0}, {3, 12, 3}}) {
+        SCOPED_TRACE(index);
+        Push(
+            [index, home, away](MatchState& match, FloorState&) {
+                FloorState& floor = *match.mutable_floors(index);
+                floor.set_winner(home == away ? Proto::Match::NONE : Proto::Match::HOME);
+                floor.set_homescore(home);
+                floor.set_awayscore(away);
+                floor.set_end(TimeIn(-5));
+            },
+            0);
+        const auto* strip = Engine::FindInChildren<Engine::RectTransform>(Get(OnFloor("LiveTextStrip/SubObject")));
+        EXPECT_NEAR(strip->AnchoredX(), width / 2, 12);
+        Pass(10);
+        EXPECT_NEAR(strip->AnchoredX(), -width / 2, 12);
+        Pass(6.5);
+        ASSERT_FALSE(Shown(OnFloor("LiveTextStrip")));
+    }
+}
+
 TEST_F(FloorScreenTest, ATeamsNameOrFlagOpensThatTeam) {
     OpenFloor();
     for (const auto& [sign, home] : {std::pair("FlagHome", true), std::pair("EnemyTeamName", false)}) {

@@ -8,6 +8,8 @@ Item {
 
     readonly property real widestText: 1600
 
+    // Made without a width, so that a text about as wide as the banner is in view the whole time it crosses; the
+    // banner fits the width to the text afterwards.
     height: root.parent?.height ?? 0
 
     RectTransform {}

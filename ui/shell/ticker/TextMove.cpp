@@ -9,15 +9,13 @@ namespace UI::AnimatedText {
 
 void TextMove::Created() {
     _rt = Find<Engine::RectTransform>();
+    _madeWidth = Item()->width();
 }
 
 void TextMove::Cross(double bannerWidth, const QDateTime& start, const QDateTime& end) {
-    // From just beyond the banner's right edge to just beyond its left edge, so that the text is in view for the
-    // whole time span. The strip's width is an estimate that its text may overhang.
-    double width = Item()->width();
-    for (const QQuickItem* text : Item()->childItems())
-        width = std::max(width, text->width());
-    _startX = (bannerWidth + width) / 2;
+    // The range takes the strip as it was made, before its width is fitted to its text: the fitted width would double
+    // the way, so that the text crossed in the middle half of the time span and left the banner empty for the rest.
+    _startX = bannerWidth + _madeWidth;
     _start = start;
     _spanSeconds = TimeSpan::Between(start, end).totalSeconds;
     FollowClock();

@@ -16,7 +16,8 @@ class TextMove : public Engine::Component {
     QML_ELEMENT
 
 public:
-    /// Sends the strip, at its present width, across the banner from right to left. It destroys itself at the end.
+    /// Sends the strip across the banner from right to left, over the banner's width and the strip's width as it was
+    /// made on either side of the middle. It destroys itself at the end.
     void Cross(double bannerWidth, const QDateTime& start, const QDateTime& end);
 
     void setProgress(double progress);
@@ -29,6 +30,7 @@ private:
     void FollowClock();
 
     Engine::RectTransform* _rt = nullptr;
+    double _madeWidth = 0;
     double _startX = 0;
     double _progress = 0;
     double _spanSeconds = 0;
