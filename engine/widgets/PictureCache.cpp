@@ -3,6 +3,7 @@
 #include "engine/Log.h"
 #include "engine/async/Worker.h"
 #include "engine/widgets/CacheFill.h"
+#include "engine/widgets/Rsvg.h"
 
 #include <QCache>
 #include <QFile>
@@ -39,16 +40,6 @@ using Key = std::pair<QUrl, std::pair<int, int>>;
 /// Guards the caches below, never while a picture is painted.
 std::mutex g_cacheMutex;
 
-/// A drawing or a bitmap; neither when the file could not be read.
-struct Original {
-    std::unique_ptr<QSvgRenderer> drawing;
-    QImage bitmap;
-    /// A renderer keeps state while it paints, so a drawing paints on one thread at a time.
-    std::mutex painting;
-
-    QSizeF Size() const { return drawing ? drawing->defaultSize() : bitmap.size(); }
-};
-
 QString PathOf(const QUrl& source) {
     return source.scheme() == u"qrc" ? u':' + source.path() : source.toLocalFile();
 }
@@ -56,6 +47,65 @@ QString PathOf(const QUrl& source) {
 bool IsDrawing(const QString& path) {
     return path.endsWith(u".svg");
 }
+
+/// Our own art is SVG Tiny, which Qt SVG paints quickly and as meant. Any other drawing, such as a flag of the system's,
+/// may clip, mask or use what Qt SVG 6.4 misdraws, and so may one of ours that clips or masks: librsvg paints those.
+bool NeedsWholeSvg(const QString& path, const QByteArray& svg) {
+    return !path.startsWith(u':') || svg.contains("clip-path=") || svg.contains("mask=");
+}
+
+/// A drawing read from a file, painted by Qt SVG or by librsvg.
+class Drawing {
+public:
+    /// Null when the file cannot be read.
+    static std::unique_ptr<Drawing> Read(const QString& path) {
+        QFile file(path);
+        if (!file.open(QFile::ReadOnly))
+            return nullptr;
+        auto drawing = std::unique_ptr<Drawing>(new Drawing);
+        const QByteArray svg = file.readAll();
+        if (NeedsWholeSvg(path, svg) && Rsvg::Available()) {
+            drawing->_size = Rsvg::Size(svg);
+            drawing->_svg = svg;
+        } else {
+            drawing->_qt = std::make_unique<QSvgRenderer>(svg);
+            drawing->_size = drawing->_qt->defaultSize();
+        }
+        return drawing;
+    }
+
+    QSizeF Size() const { return _size; }
+
+    /// Paints the drawing stretched over an image of `whole` pixels into `rows`, which hold that image's rows from
+    /// `top` down. A renderer of Qt's keeps state while it paints, so one drawing paints on one thread at a time.
+    void Paint(QImage& rows, const QSize& whole, int top) {
+        if (!_qt) {
+            // What librsvg cannot read paints nothing, as with Qt SVG.
+            Rsvg::Paint(_svg, rows, whole, top);
+            return;
+        }
+        QPainter painter(&rows);
+        painter.translate(0, -top);
+        _qt->render(&painter, QRectF(QPointF(), whole));
+    }
+
+private:
+    Drawing() = default;
+
+    std::unique_ptr<QSvgRenderer> _qt;
+    QByteArray _svg;
+    QSizeF _size;
+};
+
+/// A drawing or a bitmap; neither when the file could not be read.
+struct Original {
+    std::unique_ptr<Drawing> drawing;
+    QImage bitmap;
+    /// A drawing paints on one thread at a time.
+    std::mutex painting;
+
+    QSizeF Size() const { return drawing ? drawing->Size() : bitmap.size(); }
+};
 
 /// A whole number of pixels, as a drawing's root states its width or height without a unit.
 std::optional<int> PlainPixels(QStringView length) {
@@ -91,7 +141,7 @@ std::shared_ptr<Original> Read(const QUrl& source) {
     if (path.isEmpty() || !QFile::exists(path))
         return original;
     if (IsDrawing(path))
-        original->drawing = std::make_unique<QSvgRenderer>(path);
+        original->drawing = Drawing::Read(path);
     else
         original->bitmap = QImage(path).convertToFormat(QImage::Format_ARGB32_Premultiplied);
     return original;
@@ -123,17 +173,15 @@ int BandsOf(const QSize& pixels) {
 
 /// Paints one band of the drawing into the rows of `image` that it covers. Bands write apart, on any thread, once
 /// the image holds its own pixels.
-void PaintBand(QSvgRenderer& drawing, const QImage& image, uchar* pixels, int band) {
+void PaintBand(Drawing& drawing, const QImage& image, uchar* pixels, int band) {
     const int top = image.height() * band / BandsOf(image.size());
     const int bottom = image.height() * (band + 1) / BandsOf(image.size());
     QImage rows(pixels + top * image.bytesPerLine(), image.width(), bottom - top, image.bytesPerLine(), image.format());
-    QPainter painter(&rows);
-    painter.translate(0, -top);
-    drawing.render(&painter, QRectF(image.rect()));
+    drawing.Paint(rows, image.size(), top);
 }
 
 /// Paints band by band, so that a picture comes out the same whether workers paint it or not.
-QImage Painted(QSvgRenderer& drawing, const QSize& pixels) {
+QImage Painted(Drawing& drawing, const QSize& pixels) {
     QImage image = Blank(pixels);
     uchar* own = image.bits();
     for (int band = 0; band < BandsOf(pixels); ++band)
@@ -314,8 +362,10 @@ void Foresee(const QUrl& source, const QSize& size) {
         // Each worker reads the drawing anew: a renderer keeps state while it paints.
         Workers::Start([painting, path = PathOf(source), band] {
             try {
-                QSvgRenderer drawing(path);
-                PaintBand(drawing, painting->image, painting->pixels, band);
+                const std::unique_ptr<Drawing> drawing = Drawing::Read(path);
+                if (!drawing)
+                    throw std::runtime_error("The drawing cannot be read.");
+                PaintBand(*drawing, painting->image, painting->pixels, band);
             } catch (...) {
                 painting->failed = true;
             }

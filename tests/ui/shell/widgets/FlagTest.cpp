@@ -5,6 +5,8 @@
 #include "ui/shell/widgets/flags/SquareFlagController.h"
 
 #include <QBuffer>
+#include <QQmlExpression>
+#include <QQuickWindow>
 #include <QUuid>
 
 namespace {
@@ -99,6 +101,51 @@ TEST_F(FlagTest, KeepsTheFlagForABadLogoAndRetriesAFailedDownload) {
         AwaitDownloads(++downloads);
         EXPECT_EQ(Showing(), expected);
     }
+}
+
+/// Flags that Qt SVG 6.4 misdraws: Georgia's small crosses are clipped arms, Nepal leaves the corner beside its
+/// pennants see-through, and Suriname's stripes lie in a clipped group. Each point's colour is fixed by the flag's
+/// drawing.
+TEST_F(FlagTest, DrawsFlagsThatClipAsTheirDrawingsSay) {
+    struct Point {
+        QPointF at;
+        QColor colour;
+    };
+    struct Case {
+        const char* country;
+        std::vector<Point> points;
+    };
+    const QColor white("#ffffff"), red("#ff0000"), green("#009900"), crimson("#ce0000");
+    QQuickItem* first = Place("FlagView { x: 20; y: 900; size: 320 }");
+    const QColor beneath = QQmlExpression(qmlContext(first), first, "Theme.neutral.bottom").evaluate().value<QColor>();
+    const Case cases[] = {
+        {"GEO", {{{0.5, 0.5}, red}, {{0.232, 0.31}, red}, {{0.33, 0.37}, white}, {{0.3, 0.12}, white}}},
+        {"NPL", {{{0.8, 0.2}, beneath}, {{0.1, 0.62}, crimson}, {{0.9, 0.6}, beneath}}},
+        {"SUR", {{{0.5, 0.06}, green}, {{0.5, 0.25}, beneath}, {{0.15, 0.5}, red}, {{0.5, 0.75}, beneath}}},
+    };
+    std::vector<QQuickItem*> faces;
+    for (const Case& flagCase : cases) {
+        QQuickItem* view = faces.empty()
+                               ? first
+                               : Place(QString("FlagView { x: %1; y: 900; size: 320 }").arg(20 + faces.size() * 350));
+        Engine::Find<UI::FlagController>(view)->Render(flagCase.country);
+        faces.push_back(Engine::Find<Engine::Picture>(view, "Country"));
+    }
+    Step(3);
+    const QImage drawn = first->window()->grabWindow();
+    for (std::size_t index = 0; index < std::size(cases); ++index) {
+        for (const Point& point : cases[index].points) {
+            const QPointF at =
+                faces[index]->mapToScene({faces[index]->width() * point.at.x(), faces[index]->height() * point.at.y()});
+            const QColor seen = drawn.pixelColor(at.toPoint());
+            const int off =
+                std::max({std::abs(seen.red() - point.colour.red()), std::abs(seen.green() - point.colour.green()),
+                          std::abs(seen.blue() - point.colour.blue())});
+            EXPECT_LE(off, 12) << cases[index].country << " at " << point.at.x() << ", " << point.at.y() << " is "
+                               << seen.name().toStdString() << ", not " << point.colour.name().toStdString();
+        }
+    }
+    Screenshot("clipped-flags");
 }
 
 IN_EVERY_EDITION(FlagLook);
