@@ -50,6 +50,7 @@ void Picture::SetSource(const QUrl& source) {
         return;
     _source = resolved;
     _image = {};
+    PictureCache::Expect(_source);
     Invalidate();
     emit sourceChanged();
 }

@@ -48,10 +48,15 @@ bool IsDrawing(const QString& path) {
     return path.endsWith(u".svg");
 }
 
-/// Our own art is SVG Tiny, which Qt SVG paints quickly and as meant. Any other drawing, such as a flag of the system's,
-/// may clip, mask or use what Qt SVG 6.4 misdraws, and so may one of ours that clips or masks: librsvg paints those.
+/// Our own art is SVG Tiny, which Qt SVG paints quickly and as meant. Any other drawing, such as a flag of the
+/// system's, may clip, mask or use what Qt SVG 6.4 misdraws, and so may one of ours that clips or masks: librsvg paints
+/// those.
+bool IsOurArt(const QString& path) {
+    return path.startsWith(u':');
+}
+
 bool NeedsWholeSvg(const QString& path, const QByteArray& svg) {
-    return !path.startsWith(u':') || svg.contains("clip-path=") || svg.contains("mask=");
+    return !IsOurArt(path) || svg.contains("clip-path=") || svg.contains("mask=");
 }
 
 /// A drawing read from a file, painted by Qt SVG or by librsvg.
@@ -326,6 +331,11 @@ QImage WithEachPixel(QImage image, Change change) {
 }
 
 } // namespace
+
+void Expect(const QUrl& source) {
+    if (const QString path = PathOf(source); IsDrawing(path) && !IsOurArt(path))
+        Rsvg::LoadAhead();
+}
 
 QSizeF NaturalSize(const QUrl& source) {
     static QCache<QUrl, QSizeF> known(kKeptSizes);

@@ -13,6 +13,8 @@ constexpr int kLargestSide = 4096;
 /// Below this many pixels a drawing is painted sooner than a worker starts.
 constexpr qint64 kLeastForeseenArea = 300 * 300;
 
+/// Gets ready to paint the picture, which is about to be shown, without reading it.
+void Expect(const QUrl& source);
 /// Empty, with one warning per address, for what cannot be read or lies on the network.
 QSizeF NaturalSize(const QUrl& source);
 /// The picture stretched to `size`; null when it cannot be read. A drawing that has lately been painted larger, in the

@@ -1,10 +1,12 @@
 #include "engine/widgets/Rsvg.h"
 
 #include "engine/Log.h"
+#include "engine/async/Worker.h"
 
 #include <cairo.h>
 #include <dlfcn.h>
 
+#include <atomic>
 #include <memory>
 #include <mutex>
 
@@ -101,6 +103,12 @@ private:
 
 bool Available() {
     return Loaded() != nullptr;
+}
+
+void LoadAhead() {
+    static std::atomic<bool> asked = false;
+    if (!asked.exchange(true))
+        Workers::Start([] { Loaded(); });
 }
 
 QSizeF Size(const QByteArray& svg) {

@@ -12,6 +12,8 @@ namespace Engine::Rsvg {
 
 /// Whether librsvg could be loaded; warns once when it cannot.
 bool Available();
+/// Loads librsvg on a worker, unless it is loaded or loading, so that the first drawing that it paints need not wait.
+void LoadAhead();
 /// The size that the drawing states, in pixels; empty when it cannot be read.
 QSizeF Size(const QByteArray& svg);
 /// Paints the drawing stretched over an image of `whole` pixels into `rows`, which hold that image's rows from `top`
