@@ -4,6 +4,8 @@
 #include "tests/support/TeamSteps.h"
 #include "ui/meta/stadium/screen/StadiumFacility.h"
 
+#include <QQuickWindow>
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -152,6 +154,21 @@ TEST_P(StadiumInEdition, OddRecordsSpoilNoOtherCard) {
     EXPECT_TRUE(Get<Engine::Picture>(Card(Transport, "Image"))->IsGreyed());
     EXPECT_TRUE(Shown(Card(TrainingGround, "StartConstruction")));
     Screenshot("stadium-inactive");
+}
+
+TEST_P(StadiumInEdition, ShowsTheEditionsOwnGroundInTheBowl) {
+    Open();
+    auto* picture = Get<Engine::Picture>("Summary/Picture");
+    // Beside the middle of the ground, clear of its lines: grass, the infield's dirt or ice.
+    const QPointF point = picture->mapToScene({picture->width() * 58 / 128, picture->height() * 73 / 128});
+    const QColor ground = picture->window()->grabWindow().pixelColor(point.toPoint());
+    const bool grass = ground.green() > ground.red() + 60 && ground.green() > ground.blue() + 40;
+    const bool dirt = ground.red() > ground.green() + 30 && ground.green() > ground.blue() + 30;
+    const bool ice = std::min({ground.red(), ground.green(), ground.blue()}) > 170 && ground.blue() >= ground.red();
+    const std::map<Config::GameType, bool> shows{
+        {Config::GameType::Tirn, grass}, {Config::GameType::Talsena, dirt}, {Config::GameType::Drovaline, ice}};
+    EXPECT_TRUE(shows.at(GetParam())) << ground.name().toStdString();
+    Screenshot("stadium-ground");
 }
 
 TEST_P(StadiumInEdition, FitsInEveryLanguage) {

@@ -1,4 +1,5 @@
 import QtQuick
+import Pitchhaven.Engine
 import Pitchhaven.Kit
 import Pitchhaven.Localization
 import Pitchhaven.Stadium
@@ -49,7 +50,15 @@ Panel {
     tone: Theme.ownPanel
 
     Image { x: 0; y: -20; width: 270; height: 270; opacity: 0.5; source: Theme.art("glow") }
-    Icon { x: Theme.margin; y: Theme.smallGap; size: 208; name: "stadium" }
+    // The edition's own ground lies in the bowl: grass, a diamond or ice.
+    Picture {
+        objectName: "Picture"
+        x: Theme.margin
+        y: Theme.smallGap
+        width: 208
+        height: 208
+        source: "../art/" + Theme.edition + "/Stadium.svg"
+    }
 
     Headline {
         objectName: "Name"
