@@ -14,7 +14,9 @@ Item {
     FileDialogHost {
         id: fileDialogHost
 
-        onDialogWanted: (folder, patterns) => fileDialog.setSource("FileDialogView.qml", { folder, patterns })
+        onDialogWanted: (folder, patterns) => fileDialog.setSource(
+                            fileDialogHost.desktopHasDialog ? "FileDialogView.qml" : "PicturePickerView.qml",
+                            { folder, patterns })
     }
 
     // Loaded on demand, since the dialog's modules would slow every start.

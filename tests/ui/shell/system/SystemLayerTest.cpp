@@ -6,6 +6,10 @@
 #include "ui/localization/LocalizationManager.h"
 #include "ui/shell/system/VideoPlaceholder.h"
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
 namespace UI {
 namespace {
 
@@ -109,17 +113,96 @@ TEST_P(EveryLook, AVideoRewardsOnlyWhenItRunsItsWholeLength) {
     EXPECT_EQ(events, QStringList{"Watched"});
 }
 
-TEST_P(EveryLook, DismissingTheFileDialogCancelsTheRequest) {
-    for (int request = 0; request < 2; ++request) {
+/// A home with a pictures folder: a picture, a text, and a folder with a picture whose name is in capitals.
+class PicturePicking : public EveryLook {
+protected:
+    void SetUp() override {
+        EveryLook::SetUp();
+        _home = qgetenv("HOME");
+        qputenv("HOME", _folder.path().toLocal8Bit());
+        QDir(_folder.path()).mkpath("Pictures/Holiday");
+        for (const char* name : {"Pictures/crest.png", "Pictures/notes.txt", "Pictures/Holiday/BEACH.JPG"}) {
+            QFile file(_folder.filePath(name));
+            ASSERT_TRUE(file.open(QFile::WriteOnly));
+        }
+    }
+
+    void TearDown() override {
+        qputenv("HOME", _home);
+        EveryLook::TearDown();
+    }
+
+    void Request() {
         Platform::Picker().PickFile({}, &owner, [this](const QString& path) { events.append(path); });
         services->picker.OnDialogWanted.Raise({"image/png", "image/jpeg"});
         Wait(0.5);
-        Screenshot("file-dialog");
-        Key(Qt::Key_Escape);
+    }
+
+    QStringList Entries() const {
+        QStringList names;
+        for (QQuickItem* row : All("PicturePicker/Entry"))
+            names.append(Text(Engine::Find(row, "Name")));
+        return names;
+    }
+
+    void TapEntry(const QString& name) {
+        for (QQuickItem* row : All("PicturePicker/Entry")) {
+            if (Text(Engine::Find(row, "Name")) == name)
+                return Tap(row);
+        }
+        FAIL() << "No entry " << name.toStdString();
+    }
+
+    QString Path(const QString& name) const { return _folder.filePath(name); }
+
+private:
+    QTemporaryDir _folder;
+    QByteArray _home;
+};
+
+INSTANTIATE_TEST_SUITE_P(, PicturePicking,
+                         testing::Values(Look{GameType::Tirn, "English", ""}, Look{GameType::Talsena, "German", ""},
+                                         Look{GameType::Drovaline, "Arabic", ""}),
+                         testing::PrintToStringParamName());
+
+TEST_P(PicturePicking, WalksThePictureFoldersAndAnswersWithTheFileTapped) {
+    Request();
+    EXPECT_EQ(Text("PicturePicker/Folder"), "Pictures");
+    EXPECT_EQ(Entries(), (QStringList{"Holiday", "crest.png"})) << "folders first, and no file of another kind";
+    EXPECT_ANY_THROW(Tap("Behind"));
+    Screenshot("file-picker");
+
+    TapEntry("Holiday");
+    Step(2);
+    EXPECT_EQ(Text("PicturePicker/Folder"), "Holiday");
+    EXPECT_EQ(Entries(), QStringList{"BEACH.JPG"});
+    Tap("PicturePicker/UpButton");
+    Step(2);
+    EXPECT_EQ(Entries(), (QStringList{"Holiday", "crest.png"}));
+    Tap("PicturePicker/UpButton");
+    Step(2);
+    EXPECT_EQ(Entries(), QStringList{"Pictures"});
+    TapEntry("Pictures");
+    Step(2);
+    TapEntry("crest.png");
+    Step(2);
+    Tap("Behind");
+    EXPECT_EQ(events, QStringList{Path("Pictures/crest.png")});
+}
+
+TEST_P(PicturePicking, TheCloseButtonEscapeAndTheBackKeyCancel) {
+    QDir(Path("Pictures")).removeRecursively();
+    for (const auto& cancel :
+         std::initializer_list<std::function<void()>>{[this] { Tap("PicturePicker/CloseButton"); },
+                                                      [this] { Key(Qt::Key_Escape); }, [this] { Key(Qt::Key_B); }}) {
+        Request();
+        EXPECT_TRUE(Shown("PicturePicker/EmptyText")) << "the home folder holds no picture";
+        Screenshot("file-picker-empty");
+        cancel();
         Wait(0.5);
         Tap("Behind");
     }
-    EXPECT_EQ(events, (QStringList{"", ""}));
+    EXPECT_EQ(events, (QStringList{"", "", ""}));
 }
 
 } // namespace
