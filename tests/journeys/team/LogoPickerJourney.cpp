@@ -63,6 +63,9 @@ TEST_P(LogoPickerJourney, TheCaptainPicksTheLogoInTheGamesOwnPicker) {
     TapEntry("owl.png");
     EXPECT_FALSE(Shown("PicturePicker/Entries"));
     EXPECT_TRUE(Shown("LogoView/CustomLogo"));
+    TapAndSettle(*this, "LogoView/CloseButton");
+    EXPECT_TRUE(Shown("Question")) << "the logo view answers once the picker is put away";
+    Screenshot("team-logo-question");
 }
 
 IN_EVERY_EDITION(LogoPickerJourney);
