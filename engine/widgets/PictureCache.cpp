@@ -48,15 +48,10 @@ bool IsDrawing(const QString& path) {
     return path.endsWith(u".svg");
 }
 
-/// Our own art is SVG Tiny, which Qt SVG paints quickly and as meant. Any other drawing, such as a flag of the
-/// system's, may clip, mask or use what Qt SVG 6.4 misdraws, and so may one of ours that clips or masks: librsvg paints
-/// those.
+/// Our own art, in the resources, is SVG Tiny without clip paths or masks, which Qt SVG paints quickly and as meant.
+/// Any other drawing, such as a flag of the system's, may use what Qt SVG 6.4 misdraws: librsvg paints it.
 bool IsOurArt(const QString& path) {
     return path.startsWith(u':');
-}
-
-bool NeedsWholeSvg(const QString& path, const QByteArray& svg) {
-    return !IsOurArt(path) || svg.contains("clip-path=") || svg.contains("mask=");
 }
 
 /// A drawing read from a file, painted by Qt SVG or by librsvg.
@@ -69,7 +64,7 @@ public:
             return nullptr;
         auto drawing = std::unique_ptr<Drawing>(new Drawing);
         const QByteArray svg = file.readAll();
-        if (NeedsWholeSvg(path, svg) && Rsvg::Available()) {
+        if (!IsOurArt(path) && Rsvg::Available()) {
             drawing->_size = Rsvg::Size(svg);
             drawing->_svg = svg;
         } else {
@@ -172,33 +167,34 @@ std::shared_ptr<Original> OriginalOf(const QUrl& source) {
     return read;
 }
 
-int BandsOf(const QSize& pixels) {
-    return std::clamp(pixels.height() / kLeastBandRows, 1, kMostBands);
+/// A drawing that librsvg paints is painted whole: its gradients come out a shade apart where a band starts.
+int BandsOf(const QString& path, const QSize& pixels) {
+    return IsOurArt(path) ? std::clamp(pixels.height() / kLeastBandRows, 1, kMostBands) : 1;
 }
 
-/// Paints one band of the drawing into the rows of `image` that it covers. Bands write apart, on any thread, once
-/// the image holds its own pixels.
-void PaintBand(Drawing& drawing, const QImage& image, uchar* pixels, int band) {
-    const int top = image.height() * band / BandsOf(image.size());
-    const int bottom = image.height() * (band + 1) / BandsOf(image.size());
+/// Paints one of `bands` bands of the drawing into the rows of `image` that it covers. Bands write apart, on any
+/// thread, once the image holds its own pixels.
+void PaintBand(Drawing& drawing, const QImage& image, uchar* pixels, int band, int bands) {
+    const int top = image.height() * band / bands;
+    const int bottom = image.height() * (band + 1) / bands;
     QImage rows(pixels + top * image.bytesPerLine(), image.width(), bottom - top, image.bytesPerLine(), image.format());
     drawing.Paint(rows, image.size(), top);
 }
 
 /// Paints band by band, so that a picture comes out the same whether workers paint it or not.
-QImage Painted(Drawing& drawing, const QSize& pixels) {
+QImage Painted(Drawing& drawing, const QSize& pixels, int bands) {
     QImage image = Blank(pixels);
     uchar* own = image.bits();
-    for (int band = 0; band < BandsOf(pixels); ++band)
-        PaintBand(drawing, image, own, band);
+    for (int band = 0; band < bands; ++band)
+        PaintBand(drawing, image, own, band, bands);
     return image;
 }
 
-QImage Painted(Original& original, const QSize& pixels) {
+QImage Painted(Original& original, const QString& path, const QSize& pixels) {
     if (!original.drawing)
         return original.bitmap.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     const std::lock_guard lock(original.painting);
-    return Painted(*original.drawing, pixels);
+    return Painted(*original.drawing, pixels, BandsOf(path, pixels));
 }
 
 /// What the workers share while they paint the bands of one picture.
@@ -366,16 +362,17 @@ void Foresee(const QUrl& source, const QSize& size) {
     auto painting = std::make_shared<Painting>();
     painting->image = Blank(pixels);
     painting->pixels = painting->image.bits();
-    painting->left = BandsOf(pixels);
+    const int bands = BandsOf(PathOf(source), pixels);
+    painting->left = bands;
     Foreseen().insert(key, painting->done.get_future().share());
-    for (int band = 0; band < BandsOf(pixels); ++band) {
+    for (int band = 0; band < bands; ++band) {
         // Each worker reads the drawing anew: a renderer keeps state while it paints.
-        Workers::Start([painting, path = PathOf(source), band] {
+        Workers::Start([painting, path = PathOf(source), band, bands] {
             try {
                 const std::unique_ptr<Drawing> drawing = Drawing::Read(path);
                 if (!drawing)
                     throw std::runtime_error("The drawing cannot be read.");
-                PaintBand(*drawing, painting->image, painting->pixels, band);
+                PaintBand(*drawing, painting->image, painting->pixels, band, bands);
             } catch (...) {
                 painting->failed = true;
             }
@@ -420,7 +417,7 @@ QImage Render(const QUrl& source, const QSize& size) {
                    : finer.isNull() ? QImage()
                                     : finer.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     if (image.isNull())
-        image = Painted(*OriginalOf(source), pixels);
+        image = Painted(*OriginalOf(source), PathOf(source), pixels);
     {
         const std::lock_guard lock(g_cacheMutex);
         Foreseen().remove(key);

@@ -38,6 +38,7 @@ struct Library {
     void (*destroySurface)(cairo_surface_t* surface) = nullptr;
     cairo_t* (*create)(cairo_surface_t* target) = nullptr;
     void (*translate)(cairo_t* cairo, double x, double y) = nullptr;
+    void (*scale)(cairo_t* cairo, double x, double y) = nullptr;
     void (*destroy)(cairo_t* cairo) = nullptr;
 };
 
@@ -64,7 +65,7 @@ const Library* Loaded() {
             Resolve(library, "cairo_surface_flush", calls->flushSurface) &&
             Resolve(library, "cairo_surface_destroy", calls->destroySurface) &&
             Resolve(library, "cairo_create", calls->create) && Resolve(library, "cairo_translate", calls->translate) &&
-            Resolve(library, "cairo_destroy", calls->destroy);
+            Resolve(library, "cairo_scale", calls->scale) && Resolve(library, "cairo_destroy", calls->destroy);
         if (complete)
             loaded = std::move(calls);
         else
@@ -99,6 +100,18 @@ private:
     Handle* _handle = nullptr;
 };
 
+QSizeF SizeOf(const Library& library, const Document& document) {
+    double width = 0;
+    double height = 0;
+    if (library.sizeInPixels(*document, &width, &height))
+        return {width, height};
+    // A drawing that states no size of its own is as large as its view box.
+    Boolean hasViewBox = false;
+    Rectangle viewBox{};
+    library.dimensions(*document, nullptr, nullptr, nullptr, nullptr, &hasViewBox, &viewBox);
+    return hasViewBox ? QSizeF(viewBox.width, viewBox.height) : QSizeF();
+}
+
 } // namespace
 
 bool Available() {
@@ -116,17 +129,7 @@ QSizeF Size(const QByteArray& svg) {
     if (!library)
         return {};
     const Document document(*library, svg);
-    if (!document)
-        return {};
-    double width = 0;
-    double height = 0;
-    if (library->sizeInPixels(*document, &width, &height))
-        return {width, height};
-    // A drawing that states no size of its own is as large as its view box.
-    Boolean hasViewBox = false;
-    Rectangle viewBox{};
-    library->dimensions(*document, nullptr, nullptr, nullptr, nullptr, &hasViewBox, &viewBox);
-    return hasViewBox ? QSizeF(viewBox.width, viewBox.height) : QSizeF();
+    return document ? SizeOf(*library, document) : QSizeF();
 }
 
 bool Paint(const QByteArray& svg, QImage& rows, const QSize& whole, int top) {
@@ -134,14 +137,17 @@ bool Paint(const QByteArray& svg, QImage& rows, const QSize& whole, int top) {
     if (!library || rows.format() != QImage::Format_ARGB32_Premultiplied)
         return false;
     const Document document(*library, svg);
-    if (!document)
+    const QSizeF natural = document ? SizeOf(*library, document) : QSizeF();
+    if (natural.isEmpty())
         return false;
     // Cairo's premultiplied ARGB is Qt's, a native 32-bit word a pixel.
     cairo_surface_t* surface = library->surfaceForData(rows.bits(), CAIRO_FORMAT_ARGB32, rows.width(), rows.height(),
                                                        int(rows.bytesPerLine()));
     cairo_t* cairo = library->create(surface);
     library->translate(cairo, 0, -top);
-    const Rectangle viewport{0, 0, double(whole.width()), double(whole.height())};
+    // Stretched as a whole, where librsvg would keep the drawing's proportions within the viewport.
+    library->scale(cairo, whole.width() / natural.width(), whole.height() / natural.height());
+    const Rectangle viewport{0, 0, natural.width(), natural.height()};
     Error* error = nullptr;
     const bool painted = library->renderDocument(*document, cairo, &viewport, &error);
     if (error)

@@ -1,6 +1,7 @@
 #include "engine/widgets/Picture.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/PictureCache.h"
+#include "engine/widgets/Rsvg.h"
 #include "tests/ui/kit/KitDriver.h"
 
 #include <QDir>
@@ -8,7 +9,6 @@
 #include <QPainter>
 #include <QQuickWindow>
 #include <QSGImageNode>
-#include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <private/qquickitem_p.h>
 
@@ -27,6 +27,13 @@ protected:
     static QImage Plain(const QColor& color) {
         QImage image(8, 8, QImage::Format_ARGB32);
         image.fill(color);
+        return image;
+    }
+
+    /// As a drawing from outside the game's resources is painted whole: by librsvg.
+    static QImage PaintedWhole(const QByteArray& drawing, const QSize& size) {
+        QImage image = PictureCache::Blank(size);
+        Rsvg::Paint(drawing, image, size, 0);
         return image;
     }
 
@@ -228,11 +235,7 @@ TEST_F(Pictures, ALargeDrawingPaintedAheadOnAWorkerIsTheOnePaintedAtOnce) {
         const QImage ahead = PictureCache::Render(copies[0], large);
         ASSERT_EQ(ahead.size(), large);
         EXPECT_EQ(ahead, PictureCache::Render(copies[1], large));
-        QImage whole = PictureCache::Blank(large);
-        QPainter painter(&whole);
-        QSvgRenderer(drawing).render(&painter);
-        painter.end();
-        EXPECT_EQ(ahead, whole);
+        EXPECT_EQ(ahead, PaintedWhole(drawing, large));
     }
 
     const QUrl missing = QUrl::fromLocalFile(folder.filePath("missing.svg"));
@@ -247,12 +250,7 @@ TEST_F(Pictures, ADrawingPaintedLargerIsScaledDownAndAnyOtherShapeIsPaintedAnew)
       <path d="M0 0h250v100h-250Z" fill="#1a3260"/>
       <path d="M20 50a30 30 0 1 1 60 0a30 30 0 1 1 -60 0Z" fill="#ffa41b" stroke="#0a1730" stroke-width="9"/>
     </svg>)svg";
-    const auto painted = [&drawing](const QSize& size) {
-        QImage image = PictureCache::Blank(size);
-        QPainter painter(&image);
-        QSvgRenderer(drawing).render(&painter);
-        return image;
-    };
+    const auto painted = [&drawing](const QSize& size) { return PaintedWhole(drawing, size); };
     QFile file(folder.filePath("banner.svg"));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(drawing);
@@ -303,7 +301,7 @@ TEST_F(Pictures, ADrawingAskedForOnSeveralThreadsAtOnceIsPaintedOnce) {
     }
 }
 
-TEST_F(Pictures, ADrawingHasTheSizeThatItsRendererGivesIt) {
+TEST_F(Pictures, ADrawingHasTheSizeThatItsPainterGivesIt) {
     const QTemporaryDir folder;
     const auto written = [&folder](const QString& name, const QByteArray& text) {
         QFile file(folder.filePath(name));
@@ -332,8 +330,11 @@ TEST_F(Pictures, ADrawingHasTheSizeThatItsRendererGivesIt) {
         }
     }
     ASSERT_GT(drawings.size(), 300);
+    // Read from files of their own, all of them are painted by librsvg.
     for (const QString& path : drawings) {
-        const QSizeF rendered = QSvgRenderer(path).defaultSize();
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << qPrintable(path);
+        const QSizeF rendered = Rsvg::Size(file.readAll());
         ASSERT_FALSE(rendered.isEmpty()) << qPrintable(path);
         EXPECT_EQ(PictureCache::NaturalSize(QUrl::fromLocalFile(path)), rendered) << qPrintable(path);
     }
