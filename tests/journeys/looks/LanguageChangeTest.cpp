@@ -42,6 +42,9 @@ void Visit(GameTest& game, const QString& control) {
 
 void Open(GameTest& game, const Destination& destination) {
     Visit(game, QString("BottomBar/") + destination.button);
+    // The hub opens at the page it was left at; a second tap takes it to its first page.
+    if (destination.button == std::string_view("HomeButton"))
+        Visit(game, "BottomBar/HomeButton");
     UI::Popup::PopupManager::Instance().CloseAllPopups();
     game.WaitUntil([] { return !UI::Popup::PopupManager::Instance().HasOpenPopups(); });
     game.Step(2);
@@ -128,9 +131,12 @@ TEST_P(LanguageChangeTest, EveryPageSpeaksTheNewLanguageAtOnce) {
             Open(*this, destination);
             ChooseInTheSettings(language.option);
             ASSERT_EQ(UI::LocalizationManager::Instance().currentLanguage(), language.iso);
+            // A page that the change took the player away from would have no texts left to check.
+            ASSERT_TRUE(Shown(destination.page));
             if (language.option == 2)
                 Screenshot(QString("language-change-%1").arg(destination.page));
-            EXPECT_THAT(InAnotherLanguage(destination.page, ForeignTo(language)), testing::IsEmpty());
+            // The bars and whatever else stands around the page follow too.
+            EXPECT_THAT(InAnotherLanguage("", ForeignTo(language)), testing::IsEmpty());
         }
     }
 
@@ -140,6 +146,7 @@ TEST_P(LanguageChangeTest, EveryPageSpeaksTheNewLanguageAtOnce) {
         for (const Destination& destination : kDestinations) {
             SCOPED_TRACE(std::string(destination.page) + " opened in " + language.name);
             Open(*this, destination);
+            ASSERT_TRUE(Shown(destination.page));
             EXPECT_THAT(InAnotherLanguage(destination.page, ForeignTo(language)), testing::IsEmpty());
         }
     }
