@@ -3,6 +3,7 @@
 #include "platform/storage/KeyValueStore.h"
 #include "tests/support/MatchSteps.h"
 #include "tests/support/NewPlayerSteps.h"
+#include "tests/support/TeamSteps.h"
 #include "ui/shell/popups/PopupManager.h"
 
 namespace {
@@ -107,6 +108,39 @@ TEST_F(OnboardingTest, TheSecondHintNeedsItsPageAndARow) {
     WaitForHint(*this, "step2Inning");
     Key(Qt::Key_B);
     EXPECT_FALSE(Shown(pointer));
+}
+
+TEST_F(OnboardingTest, TheBackKeyLeavesAHintAndGivesThePlayerThePopupsUntilHeComesBack) {
+    using namespace Testing::TeamSteps;
+    StartGame();
+    Tap(WaitForHint(*this, "step1Match"));
+    WaitForHint(*this, "step2Inning");
+    EXPECT_FALSE(PopupsShow());
+    Key(Qt::Key_B);
+    Step(2);
+    EXPECT_TRUE(PopupsShow());
+
+    TapAndSettle(*this, "TopBar/SettingsButton");
+    EXPECT_TRUE(Shown("Settings"));
+    Key(Qt::Key_B);
+    Step(2);
+    EXPECT_FALSE(UI::Popup::PopupManager::Instance().HasOpenPopups());
+
+    OpenTeamScreen(*this);
+    TapAndSettle(*this, "EditButton");
+    Type("LevelInput", "5");
+    TapAndSettle(*this, "EditView/CloseButton");
+    EXPECT_EQ(Text("Question/message"), "Do you want to save your changes?");
+    Screenshot("onboarding-left-question");
+    TapAndSettle(*this, "Question/No");
+    EXPECT_FALSE(Shown("EditTeam"));
+
+    Tap("BottomBar/HomeButton");
+    Testing::OpenLiveMatch(*this);
+    Tap(WaitForHint(*this, "step2Inning"));
+    EXPECT_FALSE(PopupsShow());
+    Tap(WaitForHint(*this, "step3Spin"));
+    EXPECT_TRUE(PopupsShow());
 }
 
 } // namespace

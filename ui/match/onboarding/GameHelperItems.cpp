@@ -81,6 +81,7 @@ void GameHelperItems::Created() {
     SubScreen::OnSubScreenShow.Subscribe(this, [this](const SubScreen* page) {
         _shownPage = page->Name();
         emit shownPageChanged();
+        HidePopupsUnderHint();
     });
     // A window of another shape moves the lists' entries, and the pointer with them.
     connect(Item(), &QQuickItem::heightChanged, this, &GameHelperItems::Realign);
@@ -124,10 +125,19 @@ void GameHelperItems::Check() {
         return Log::Info("Match Onboarding - All steps completed");
     }
     StateManager::bypassRewardCheck = 1;
-    Popup::PopupManager::Instance().SetActiveForAllPopups(false);
     Engine::SetActive(Find(step->marker), true);
+    HidePopupsUnderHint();
     Pointer(*step)->OnClick.Subscribe(this, step->complete);
     Log::Info("Match Onboarding - Step {0}", step->number);
+}
+
+void GameHelperItems::HidePopupsUnderHint() {
+    const Step* step = FirstOpenStep();
+    if (!step || !Engine::IsActive(Item()))
+        return;
+    // Off its page the hint neither shows nor blocks, as after the back key: there the popups are the player's again.
+    const bool hintShows = _shownPage == Find(step->marker)->property("page").toString();
+    Popup::PopupManager::Instance().SetActiveForAllPopups(!hintShows);
 }
 
 void GameHelperItems::HideHints() {

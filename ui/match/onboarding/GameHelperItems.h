@@ -11,7 +11,7 @@ class Button;
 namespace UI::Onboarding {
 
 /// Walks a player who has joined a team through the real match screens, once: open the match, open a floor, spin.
-/// A tap on a hint does what the control under it does. The popups stay hidden meanwhile.
+/// A tap on a hint does what the control under it does. The popups stay hidden while a hint is on display.
 class GameHelperItems : public Engine::Component {
     Q_OBJECT
     QML_ELEMENT
@@ -37,6 +37,8 @@ private:
     void SanityCheck();
     void Check();
     void HideHints();
+    /// Hides the popup layer while the open step's hint is over its page, and shows it elsewhere.
+    void HidePopupsUnderHint();
 
     void RecalculateOnMatches();
     void RecalcualteOnInnings();
