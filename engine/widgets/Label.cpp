@@ -111,6 +111,11 @@ bool Label::IsElided() {
     return FittedBlock().Document().text != _document.text;
 }
 
+QRectF Label::DrawnBox(int from, int length) {
+    Measure();
+    return FittedBlock().BoxOf(from, length);
+}
+
 QString Label::LinkAt(const QPointF& point) {
     Measure();
     return FittedBlock().LinkAt(point);

@@ -63,6 +63,8 @@ public:
     double PreferredHeight();
     /// Whether the end of the text is cut off at the label's present size.
     bool IsElided();
+    /// Where the drawn characters `from` .. `from + length` of `DrawnText` stand in the label, as it is now fitted.
+    QRectF DrawnBox(int from, int length);
     /// The address of the link at a point of the label; empty where there is none.
     QString LinkAt(const QPointF& point);
 

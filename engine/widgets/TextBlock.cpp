@@ -249,6 +249,22 @@ QRectF TextBlock::Bounds() const {
     return {bounds.topLeft() * _unit, bounds.size() * _unit};
 }
 
+QRectF TextBlock::BoxOf(int from, int length) const {
+    QRectF box;
+    for (const Line& line : _lines) {
+        const int start = std::max(from, line.start);
+        const int end = std::min(from + length, line.end);
+        if (start >= end)
+            continue;
+        const QTextLine shaped = line.layout->lineAt(line.index);
+        const double origin = line.rect.left() - shaped.naturalTextRect().left();
+        const double first = shaped.cursorToX(start - line.paragraphStart);
+        const double last = shaped.cursorToX(end - line.paragraphStart);
+        box |= QRectF(origin + std::min(first, last), line.rect.top(), std::abs(last - first), line.rect.height());
+    }
+    return {box.topLeft() * _unit, box.size() * _unit};
+}
+
 std::vector<TextBlock::Piece> TextBlock::Pieces() const {
     std::vector<Piece> pieces;
     for (const Line& line : _lines) {

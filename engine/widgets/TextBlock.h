@@ -52,6 +52,9 @@ public:
     QRectF Bounds() const;
     void Paint(QPainter& painter, const Ink& ink) const;
     QString LinkAt(const QPointF& point) const;
+    /// Where the characters `from` .. `from + length` of the document stand once aligned: the span of their advances on
+    /// each line that holds some of them, joined. Empty when none is laid out.
+    QRectF BoxOf(int from, int length) const;
 
 private:
     /// Text is always shaped at one pixel size and scaled from there, so lines are in units of that size.

@@ -249,4 +249,56 @@ TEST_P(SeasonPassInEdition, FitsInEveryLanguage) {
     });
 }
 
+TEST_P(SeasonPassInEdition, ItsRewardsStandInsideTheirCellsBesideTheirIcons) {
+    struct Look {
+        int width;
+        int height;
+        const char* language;
+    };
+    constexpr double kMargin = 20;
+    // What the energy cap's seven blanks before its icon take at their size of 30, and no more.
+    constexpr double kSevenBlanks = 7 * 0.3 * 30;
+    constexpr int kRows = 6;
+    StartGame();
+    for (const auto& [width, height, language] :
+         {Look{540, 960, "English"}, Look{540, 960, "German"}, Look{540, 960, "Arabic"}, Look{420, 980, "English"},
+          Look{600, 800, "English"}}) {
+        SCOPED_TRACE(language + (" at " + std::to_string(width) + "x" + std::to_string(height)));
+        ResizeWindow(width, height);
+        UI::LocalizationManager::Instance().SetLanguage(language);
+        UI::LocalizationManager::Instance().RenderCurrentlySetLanguage();
+        OpenPass();
+        TapAndSettle(*this, "TopPanelMask/Rewards");
+        int icons = 0;
+        for (int row = 0; row < kRows; ++row) {
+            for (const auto& [amount, tile] : {std::pair{"RewardFree", "Silver/Tile"}, {"Gold/Reward", "Gold/Tile"}}) {
+                auto* reward = Get<Engine::Label>(InRow(row, amount));
+                const QString drawn = reward->DrawnText();
+                if (drawn.isEmpty())
+                    continue;
+                const QRectF cell = InRow(row, tile)->mapRectToItem(reward, InRow(row, tile)->boundingRect());
+                const QRectF box = reward->DrawnBox(0, int(drawn.size()));
+                EXPECT_TRUE(cell.adjusted(kMargin, kMargin, -kMargin, -kMargin).contains(box))
+                    << qPrintable(drawn) << " stands at " << box.left() << ".." << box.right() << " in " << cell.left()
+                    << ".." << cell.right();
+
+                const qsizetype sprite = drawn.lastIndexOf(u'\u00a0');
+                const qsizetype line = drawn.lastIndexOf(u'\n', sprite);
+                qsizetype digit = sprite;
+                while (digit > line && digit >= 0 && !drawn.at(digit).isDigit())
+                    --digit;
+                if (sprite < 0 || digit <= line)
+                    continue;
+                ++icons;
+                const QRectF number = reward->DrawnBox(int(digit), 1);
+                const QRectF icon = reward->DrawnBox(int(sprite), 1);
+                const double gap = std::max(icon.left() - number.right(), number.left() - icon.right());
+                EXPECT_TRUE(gap > -0.5 && gap <= kSevenBlanks) << qPrintable(drawn) << " leaves " << gap;
+            }
+        }
+        EXPECT_GT(icons, 4);
+        Key(Qt::Key_B);
+    }
+}
+
 } // namespace

@@ -9,6 +9,7 @@ Item {
     property alias dividerSource: divider.source
     property alias dividerData: divider.data
     readonly property real sideWidth: (root.width - divider.width) / 2
+    readonly property int tileInset: 18
 
     component Ground: Picture {
         height: parent.height
@@ -20,14 +21,15 @@ Item {
         property alias icon: prize.name
 
         anchors.fill: parent
-        anchors.margins: 18
+        anchors.margins: root.tileInset
         radius: Theme.radius - Theme.panelLip
 
         Icon { id: prize; x: Theme.smallGap; y: 22; size: 108 }
     }
 
+    // Ends a gap short of its tile's edge, whatever width the track leaves the row.
     component Amount: Headline {
-        width: 252
+        width: root.sideWidth - x - root.tileInset - Theme.gap
         height: 140
         y: 26
         fontSize: Theme.buttonSize
@@ -53,7 +55,7 @@ Item {
 
             Icon { anchors.centerIn: parent; name: "minus"; opacity: 0.2 }
         }
-        Tile { tone: Theme.ownPanel; icon: "gift"; visible: freeAmount.text !== "" }
+        Tile { objectName: "Tile"; tone: Theme.ownPanel; icon: "gift"; visible: freeAmount.text !== "" }
     }
 
     Amount { id: freeAmount; objectName: "RewardFree"; x: 150 }
@@ -66,7 +68,7 @@ Item {
         x: root.width - width
         width: root.sideWidth
 
-        Tile { tone: Theme.goldPanel; icon: "chest" }
+        Tile { objectName: "Tile"; tone: Theme.goldPanel; icon: "chest" }
         Amount { objectName: "Reward"; x: 150 }
         Picture { objectName: "Status"; x: 4; y: 4; width: 68; height: 68 }
     }
