@@ -1,4 +1,6 @@
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Label.h"
+#include "platform/storage/KeyValueStore.h"
 #include "tests/support/NewPlayerSteps.h"
 #include "tests/support/TeamSteps.h"
 
@@ -9,6 +11,29 @@ using Standin::World;
 using testing::ElementsAre;
 
 using JoiningJourney = Testing::EditionTest;
+
+TEST_P(JoiningJourney, ShowsTheTeamsNameAsWrittenAndItsLeaguesNumberInArabicDigits) {
+    BeTeamless(*this);
+    Server().WithWorld([](World& world) {
+        world.me.language = "Arabic";
+        for (auto& team : world.teams) {
+            if (team.name == "Rhine Falcons")
+                team.name = "Rhine 04";
+        }
+    });
+    Prepare();
+    Platform::Prefs().SetString("Language", "Arabic");
+    StartGame();
+    WaitShown("TeamList/TeamCard");
+    QQuickItem* card = nullptr;
+    for (QQuickItem* each : All("TeamList/TeamCard"))
+        card = Engine::Find<Engine::Label>(each, "JoinableTeamName")->PlainText() == "Rhine 04" ? each : card;
+    ASSERT_TRUE(card);
+    EXPECT_EQ(Engine::Find<Engine::Label>(card, "JoinableTeamName")->DrawnText(), "Rhine 04");
+    const QString league = Engine::Find<Engine::Label>(card, "JoinableTeamLeagueInfo")->DrawnText();
+    EXPECT_TRUE(league.contains(u'\u06F1') && !league.contains(u'1')) << qPrintable(league);
+    Screenshot("team-select-arabic");
+}
 
 TEST_P(JoiningJourney, SearchesIsRefusedJoinsChatsDonatesAndLeaves) {
     BeTeamless(*this);

@@ -3,6 +3,7 @@
 #include "config/GameConfigSettings.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/RichText.h"
 #include "network/StateManager.h"
 #include "ui/localization/Terms.h"
 #include "ui/shell/popups/PopupManager.h"
@@ -46,7 +47,8 @@ void JoinableTeam::Render() {
     Find<Label>("JoinableTeamName")->SetPlainText(ToQt(team.name()));
     Find<Label>("JoinableTeamLevels")->SetText(QString::number(team.sumlevel()));
     Find<Label>("JoinableTeamPlayers")->SetText(Format("{0}/{1}", team.numberofplayers(), maximumPlayers));
-    Find<Label>("JoinableTeamLeagueInfo")->SetPlainText(LeagueName(team));
+    // The server names the league, so its number reads as the game's own.
+    Find<Label>("JoinableTeamLeagueInfo")->SetText(Engine::RichText::Escaped(LeagueName(team)));
     Find<Label>("JoinableTeamLeaguePosition")->SetText(Format("{0} {1}", Term("misc.position"), team.position()));
     Find<Label>("StadiumLevel")->SetText(QString::number(StadiumLevel(team)));
 
