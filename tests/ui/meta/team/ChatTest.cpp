@@ -87,17 +87,20 @@ TEST_P(ChatInEdition, KeepsThePlayersDigitsInArabicAndShapesTheGamesOwn) {
     const std::string now = Ago(5min);
     ChatMessage line = Line("GG 6:5 wow 42", now);
     line.set_username("Aoi 42");
-    Deliver({line, Line("", now, "server.chat.matchDay,7")});
+    Deliver({line, Line("", now, "server.chat.matchDay,7"), Line("", now, "server.chat.joined,1987")});
 
     const auto drawn = [this](QQuickItem* bubble, const char* part) {
         return Engine::Find<Engine::Label>(bubble, part)->DrawnText();
     };
     const QList<QQuickItem*> bubbles = All("ChatBubble");
-    ASSERT_EQ(bubbles.size(), 2);
+    ASSERT_EQ(bubbles.size(), 3);
     EXPECT_EQ(drawn(bubbles[0], "ChatMessageBody"), "GG 6:5 wow 42");
     EXPECT_EQ(drawn(bubbles[0], "ChatMessageSenderName"), "Aoi 42");
     EXPECT_TRUE(drawn(bubbles[0], "ChatMessageTime").contains(u'\u06F5'));
     EXPECT_TRUE(drawn(bubbles[1], "ChatMessageBody").contains(u'\u06F7'));
+    // A name may be a number alone, and is still the player's.
+    EXPECT_TRUE(drawn(bubbles[2], "ChatMessageBody").contains("1987"))
+        << qPrintable(drawn(bubbles[2], "ChatMessageBody"));
     Screenshot("team-chat-arabic");
 }
 

@@ -12,6 +12,8 @@
 #include "ui/meta/team/chat/ChatBubble.h"
 #include "ui/shell/screens/SubScreen.h"
 
+#include <QRegularExpression>
+
 namespace UI::Meta {
 namespace {
 
@@ -21,6 +23,12 @@ using Network::StateManager;
 
 /// A placeholder's number has at most two digits.
 constexpr std::size_t kPlaceholderCount = 100;
+
+/// Whether the term writes its argument as a number of the game's, such as a match day ("{0:D1}"). Every other
+/// argument is a player's name, which a number alone may be too.
+bool WritesAsNumber(const QString& format, qsizetype placeholder) {
+    return format.contains(QRegularExpression(QStringLiteral(R"(\{%1:[DN0])").arg(placeholder)));
+}
 
 /// The message's text, or the term that it names, as markup.
 QString BodyOf(const Proto::Chat::ChatMessage& message) {
@@ -35,10 +43,13 @@ QString BodyOf(const Proto::Chat::ChatMessage& message) {
         return format;
 
     std::vector<FormatArgument> arguments;
-    for (const QString& part : std::as_const(parts)) {
-        // The server's own numbers, such as a match day, read as the game's; any other argument is a player's name.
-        const QString argument = part.trimmed();
-        arguments.emplace_back(Numbers::ParseInt(argument) ? Engine::RichText::Escaped(argument) : Literal(argument));
+    for (qsizetype index = 0; index < parts.size(); ++index) {
+        const QString argument = parts[index].trimmed();
+        const std::optional<int> number = Numbers::ParseInt(argument);
+        if (number && WritesAsNumber(format, index))
+            arguments.emplace_back(*number);
+        else
+            arguments.emplace_back(Literal(argument));
     }
     // A placeholder that the server gave no argument for is left out.
     arguments.resize(kPlaceholderCount, QString());
