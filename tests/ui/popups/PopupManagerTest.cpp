@@ -3,6 +3,7 @@
 #include "config/GameConfigSettings.h"
 #include "engine/time/GameClock.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Label.h"
 #include "network/RewardsManager.h"
 #include "ui/kit/KitAssets.h"
 #include "ui/localization/LocalizationManager.h"
@@ -272,6 +273,8 @@ TEST_P(PopupsLook, TheCreditsShowTheirTitleAndNamesFromTheFirstFrame) {
     Step();
     EXPECT_TRUE(Shown("CreditsPopup/Title"));
     EXPECT_EQ(Text("CreditsPopup/Title"), "Credits");
+    // The ribbon names the popup; the names' own first line is not a second title.
+    EXPECT_FALSE(Get<Engine::Label>("CreditsPopup/body/Text")->PlainText().startsWith("Credits"));
 
     QQuickItem* body = Get("CreditsPopup/body");
     QQuickItem* names = Get("CreditsPopup/body/Text");
