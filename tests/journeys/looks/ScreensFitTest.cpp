@@ -66,6 +66,8 @@ TEST_P(ScreensFitTest, EveryKindOfScreenFitsTheWindowAndTheLanguage) {
 
     Visit("SeasonPassTicket/Ticket");
     Inspect("pass", "SeasonPassSubScreen");
+    Visit("TopPanelMask/Tasks");
+    Inspect("pass-tasks", "SeasonPassSubScreen");
     Visit("SeasonPassSubScreen/BackButton");
 
     Visit("TeamRankingsTab");
@@ -92,6 +94,12 @@ TEST_P(ScreensFitTest, EveryKindOfScreenFitsTheWindowAndTheLanguage) {
         Visit(QString("BottomBar/") + button);
         ClosePopups();
         Inspect(area, page);
+        if (area == QLatin1String("shop")) {
+            Visit("Tab50");
+            Inspect("test-purchase", "TestPurchase");
+            Tap("TestPurchase/CancelButton");
+            Wait(0.5);
+        }
     }
     Visit("ChatTab");
     Inspect("chat", "ChatSubScreen");
@@ -104,6 +112,8 @@ TEST_P(ScreensFitTest, EveryKindOfScreenFitsTheWindowAndTheLanguage) {
 
     Visit("TopBar/SettingsButton");
     Inspect("popup-settings", "PopupLayer");
+    Visit("Settings/Credits");
+    Inspect("popup-credits", "CreditsPopup");
     ClosePopups();
 
     State().GetRewardsManager()->DisplayReward(Server().WithWorld([](Standin::World& world) {
