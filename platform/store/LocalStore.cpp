@@ -30,7 +30,7 @@ StoreProduct CatalogueProduct(const QString& id) {
         {"starter_2", "Pro starter bundle", 499}, {"starter_3", "Legend starter bundle", 999},
         {"daily_1", "Daily offer: small", 199},   {"daily_2", "Daily offer: medium", 499},
         {"daily_3", "Daily offer: large", 999},   {"daily_4", "Daily offer: huge", 1999}};
-    constexpr Listing kSeasonPass{"", "Season pass", 999};
+    constexpr Listing kSeasonPass{"", "Premium rewards for a whole season", 999};
 
     const auto listed =
         std::ranges::find_if(kListings, [&](const Listing& listing) { return id.endsWith(listing.ending); });

@@ -92,6 +92,19 @@ TEST_P(EveryLook, TheSheetCoversTheGameUntilThePurchaseIsCancelledOrPaid) {
     EXPECT_EQ(events, (QStringList{"failed", "paid"}));
 }
 
+TEST_P(EveryLook, TheSheetSaysWhatIsBoughtBeyondTheKindOfGoods) {
+    Platform::StoreService& store = Platform::Store();
+    store.Initialize({"shop_5", "season_pass_7"});
+    Step();
+    for (const char* product : {"shop_5", "season_pass_7"}) {
+        store.InitiatePurchase(product);
+        Wait(0.5);
+        EXPECT_NE(Text("TestPurchase/ProductTitle"), Text("TestPurchase/Name")) << product;
+        Tap("TestPurchase/CancelButton");
+        Step();
+    }
+}
+
 TEST_P(EveryLook, AVideoRewardsOnlyWhenItRunsItsWholeLength) {
     constexpr double kAlmostAll = VideoPlaceholder::kLengthSeconds - 0.5;
     Platform::RewardedVideoService& ads = Platform::Ads();
