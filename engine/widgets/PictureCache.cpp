@@ -65,8 +65,8 @@ public:
         auto drawing = std::unique_ptr<Drawing>(new Drawing);
         const QByteArray svg = file.readAll();
         if (!IsOurArt(path) && Rsvg::Available()) {
-            drawing->_size = Rsvg::Size(svg);
-            drawing->_svg = svg;
+            drawing->_rsvg = std::make_unique<Rsvg::Document>(svg);
+            drawing->_size = drawing->_rsvg->Size();
         } else {
             drawing->_qt = std::make_unique<QSvgRenderer>(svg);
             drawing->_size = drawing->_qt->defaultSize();
@@ -79,9 +79,9 @@ public:
     /// Paints the drawing stretched over an image of `whole` pixels into `rows`, which hold that image's rows from
     /// `top` down. A renderer of Qt's keeps state while it paints, so one drawing paints on one thread at a time.
     void Paint(QImage& rows, const QSize& whole, int top) {
-        if (!_qt) {
+        if (_rsvg) {
             // What librsvg cannot read paints nothing, as with Qt SVG.
-            Rsvg::Paint(_svg, rows, whole, top);
+            _rsvg->Paint(rows, whole, top);
             return;
         }
         QPainter painter(&rows);
@@ -93,7 +93,7 @@ private:
     Drawing() = default;
 
     std::unique_ptr<QSvgRenderer> _qt;
-    QByteArray _svg;
+    std::unique_ptr<Rsvg::Document> _rsvg;
     QSizeF _size;
 };
 
@@ -366,13 +366,22 @@ void Foresee(const QUrl& source, const QSize& size) {
     painting->left = bands;
     Foreseen().insert(key, painting->done.get_future().share());
     for (int band = 0; band < bands; ++band) {
-        // Each worker reads the drawing anew: a renderer keeps state while it paints.
-        Workers::Start([painting, path = PathOf(source), band, bands] {
+        // Each worker reads our art anew, as a renderer of Qt's keeps state while it paints; librsvg's drawings,
+        // painted whole and dearer to read than to paint, are painted from the one kept, a thread at a time.
+        Workers::Start([painting, source, path = PathOf(source), band, bands] {
             try {
-                const std::unique_ptr<Drawing> drawing = Drawing::Read(path);
-                if (!drawing)
-                    throw std::runtime_error("The drawing cannot be read.");
-                PaintBand(*drawing, painting->image, painting->pixels, band, bands);
+                if (!IsOurArt(path)) {
+                    const std::shared_ptr<Original> original = OriginalOf(source);
+                    if (!original->drawing)
+                        throw std::runtime_error("The drawing cannot be read.");
+                    const std::lock_guard lock(original->painting);
+                    PaintBand(*original->drawing, painting->image, painting->pixels, band, bands);
+                } else {
+                    const std::unique_ptr<Drawing> drawing = Drawing::Read(path);
+                    if (!drawing)
+                        throw std::runtime_error("The drawing cannot be read.");
+                    PaintBand(*drawing, painting->image, painting->pixels, band, bands);
+                }
             } catch (...) {
                 painting->failed = true;
             }

@@ -76,21 +76,21 @@ const Library* Loaded() {
 }
 
 /// A drawing read into a handle of its own, let go with it.
-class Document {
+class Parsed {
 public:
-    Document(const Library& library, const QByteArray& svg) : _library(library) {
+    Parsed(const Library& library, const QByteArray& svg) : _library(library) {
         Error* error = nullptr;
         _handle =
             library.newFromData(reinterpret_cast<const unsigned char*>(svg.constData()), size_t(svg.size()), &error);
         if (error)
             library.freeError(error);
     }
-    ~Document() {
+    ~Parsed() {
         if (_handle)
             _library.unref(_handle);
     }
-    Document(const Document&) = delete;
-    Document& operator=(const Document&) = delete;
+    Parsed(const Parsed&) = delete;
+    Parsed& operator=(const Parsed&) = delete;
 
     Handle* operator*() const { return _handle; }
     explicit operator bool() const { return _handle != nullptr; }
@@ -100,7 +100,7 @@ private:
     Handle* _handle = nullptr;
 };
 
-QSizeF SizeOf(const Library& library, const Document& document) {
+QSizeF SizeOf(const Library& library, const Parsed& document) {
     double width = 0;
     double height = 0;
     if (library.sizeInPixels(*document, &width, &height))
@@ -124,38 +124,60 @@ void LoadAhead() {
         Workers::Start([] { Loaded(); });
 }
 
-QSizeF Size(const QByteArray& svg) {
+struct Document::Reading {
+    Reading(const Library& library, const QByteArray& svg) : library(library), parsed(library, svg) {}
+
+    const Library& library;
+    Parsed parsed;
+    QSizeF size;
+};
+
+Document::Document(const QByteArray& svg) {
     const Library* library = Loaded();
     if (!library)
-        return {};
-    const Document document(*library, svg);
-    return document ? SizeOf(*library, document) : QSizeF();
+        return;
+    auto reading = std::make_unique<Reading>(*library, svg);
+    if (reading->parsed)
+        reading->size = SizeOf(*library, reading->parsed);
+    if (!reading->size.isEmpty())
+        _reading = std::move(reading);
+}
+
+Document::~Document() = default;
+
+QSizeF Document::Size() const {
+    return _reading ? _reading->size : QSizeF();
+}
+
+bool Document::Paint(QImage& rows, const QSize& whole, int top) const {
+    if (!_reading || rows.format() != QImage::Format_ARGB32_Premultiplied)
+        return false;
+    const Library& library = _reading->library;
+    const QSizeF natural = _reading->size;
+    // Cairo's premultiplied ARGB is Qt's, a native 32-bit word a pixel.
+    cairo_surface_t* surface =
+        library.surfaceForData(rows.bits(), CAIRO_FORMAT_ARGB32, rows.width(), rows.height(), int(rows.bytesPerLine()));
+    cairo_t* cairo = library.create(surface);
+    library.translate(cairo, 0, -top);
+    // Stretched as a whole, where librsvg would keep the drawing's proportions within the viewport.
+    library.scale(cairo, whole.width() / natural.width(), whole.height() / natural.height());
+    const Rectangle viewport{0, 0, natural.width(), natural.height()};
+    Error* error = nullptr;
+    const bool painted = library.renderDocument(*_reading->parsed, cairo, &viewport, &error);
+    if (error)
+        library.freeError(error);
+    library.destroy(cairo);
+    library.flushSurface(surface);
+    library.destroySurface(surface);
+    return painted;
+}
+
+QSizeF Size(const QByteArray& svg) {
+    return Document(svg).Size();
 }
 
 bool Paint(const QByteArray& svg, QImage& rows, const QSize& whole, int top) {
-    const Library* library = Loaded();
-    if (!library || rows.format() != QImage::Format_ARGB32_Premultiplied)
-        return false;
-    const Document document(*library, svg);
-    const QSizeF natural = document ? SizeOf(*library, document) : QSizeF();
-    if (natural.isEmpty())
-        return false;
-    // Cairo's premultiplied ARGB is Qt's, a native 32-bit word a pixel.
-    cairo_surface_t* surface = library->surfaceForData(rows.bits(), CAIRO_FORMAT_ARGB32, rows.width(), rows.height(),
-                                                       int(rows.bytesPerLine()));
-    cairo_t* cairo = library->create(surface);
-    library->translate(cairo, 0, -top);
-    // Stretched as a whole, where librsvg would keep the drawing's proportions within the viewport.
-    library->scale(cairo, whole.width() / natural.width(), whole.height() / natural.height());
-    const Rectangle viewport{0, 0, natural.width(), natural.height()};
-    Error* error = nullptr;
-    const bool painted = library->renderDocument(*document, cairo, &viewport, &error);
-    if (error)
-        library->freeError(error);
-    library->destroy(cairo);
-    library->flushSurface(surface);
-    library->destroySurface(surface);
-    return painted;
+    return Document(svg).Paint(rows, whole, top);
 }
 
 } // namespace Engine::Rsvg
