@@ -51,7 +51,8 @@ bool Resolve(void* library, const char* name, Function*& function) {
 /// Null when the library or one of its calls is missing.
 const Library* Loaded() {
     static std::once_flag loading;
-    static std::unique_ptr<Library> loaded;
+    // Never destroyed: the drawings that caches keep let their handles go through it as the process exits.
+    static const Library* loaded = nullptr;
     std::call_once(loading, [] {
         void* library = dlopen(kLibrary, RTLD_NOW | RTLD_LOCAL);
         auto calls = std::make_unique<Library>();
@@ -67,12 +68,12 @@ const Library* Loaded() {
             Resolve(library, "cairo_create", calls->create) && Resolve(library, "cairo_translate", calls->translate) &&
             Resolve(library, "cairo_scale", calls->scale) && Resolve(library, "cairo_destroy", calls->destroy);
         if (complete)
-            loaded = std::move(calls);
+            loaded = calls.release();
         else
             Log::Warning("Cannot load {0}, so drawings that clip or mask may show wrongly: {1}", kLibrary,
                          library ? "a call is missing" : dlerror());
     });
-    return loaded.get();
+    return loaded;
 }
 
 /// A drawing read into a handle of its own, let go with it.
