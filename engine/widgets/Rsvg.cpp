@@ -173,12 +173,4 @@ bool Document::Paint(QImage& rows, const QSize& whole, int top) const {
     return painted;
 }
 
-QSizeF Size(const QByteArray& svg) {
-    return Document(svg).Size();
-}
-
-bool Paint(const QByteArray& svg, QImage& rows, const QSize& whole, int top) {
-    return Document(svg).Paint(rows, whole, top);
-}
-
 } // namespace Engine::Rsvg

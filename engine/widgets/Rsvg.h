@@ -35,9 +35,5 @@ private:
 bool Available();
 /// Loads librsvg on a worker, unless it is loaded or loading, so that the first drawing that it paints need not wait.
 void LoadAhead();
-/// The size that the drawing states, read anew.
-QSizeF Size(const QByteArray& svg);
-/// Reads the drawing anew and paints it.
-bool Paint(const QByteArray& svg, QImage& rows, const QSize& whole, int top);
 
 } // namespace Engine::Rsvg

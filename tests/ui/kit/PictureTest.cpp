@@ -33,7 +33,7 @@ protected:
     /// As a drawing from outside the game's resources is painted whole: by librsvg.
     static QImage PaintedWhole(const QByteArray& drawing, const QSize& size) {
         QImage image = PictureCache::Blank(size);
-        Rsvg::Paint(drawing, image, size, 0);
+        Rsvg::Document(drawing).Paint(image, size, 0);
         return image;
     }
 
@@ -334,7 +334,7 @@ TEST_F(Pictures, ADrawingHasTheSizeThatItsPainterGivesIt) {
     for (const QString& path : drawings) {
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << qPrintable(path);
-        const QSizeF rendered = Rsvg::Size(file.readAll());
+        const QSizeF rendered = Rsvg::Document(file.readAll()).Size();
         ASSERT_FALSE(rendered.isEmpty()) << qPrintable(path);
         EXPECT_EQ(PictureCache::NaturalSize(QUrl::fromLocalFile(path)), rendered) << qPrintable(path);
     }
