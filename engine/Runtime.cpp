@@ -17,6 +17,8 @@
 #include <QScreen>
 #include <QTimer>
 #include <private/qquickwindow_p.h>
+#include <private/qv4engine_p.h>
+#include <private/qv4mm_p.h>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -48,6 +50,11 @@ constexpr std::chrono::milliseconds kFrameInterval(16);
 constexpr int kFrameMarginMilliseconds = 2;
 /// The slice of a frame that no frame follows in which one is drawn, as where a test steps frames itself.
 constexpr int kUndrawnSliceMilliseconds = 12;
+
+/// A frame whose logic has taken less than this leaves time to collect the scripts' garbage.
+constexpr qint64 kLightFrameMilliseconds = 4;
+/// What the scripts of a busy frame allocate at most: twice the most that a screen switch was seen to.
+constexpr std::size_t kScriptHeapReserve = 2 * 1024 * 1024;
 
 // A stall counts as no more than this, so that animations don't jump to their ends.
 constexpr double kLongestFrame = 1.0 / 3;
@@ -243,6 +250,25 @@ void Runtime::Step(double seconds) {
     Guard([slice = std::exchange(_drawn, false) ? 0 : kUndrawnSliceMilliseconds] { Scenes::Prepare(slice); });
     world.BringExpectedToLife();
     Input::EndFrame();
+    // A light frame takes the scripts' garbage out ahead, so that a busy one need not.
+    if (_sinceFrameBegan.elapsed() < kLightFrameMilliseconds)
+        Guard([this] { CollectGarbageAhead(); });
+}
+
+void Runtime::CollectGarbageAhead() {
+    const QV4::MemoryManager& heap = *_qml->handle()->memoryManager;
+    // The engine collects when it finds no free slot, once its heap holds more than twice the slots that its last
+    // collection left in use and more than 16 chunks; or when the memory that its strings and such hold passes a limit.
+    constexpr std::size_t kLeastCollected = 16 * QV4::Chunk::AvailableSlots * QV4::Chunk::SlotSize;
+    const std::size_t left = heap.usedSlotsAfterLastFullSweep * QV4::Chunk::SlotSize;
+    const std::size_t collectedAt = std::max({heap.getAllocatedMem(), 2 * left, kLeastCollected});
+    const std::size_t used = heap.getUsedMem();
+    // A small heap is collected a quarter of the way there, as that costs little; a large one a reserve short of it.
+    const bool nearFull =
+        used + kScriptHeapReserve >= collectedAt && 4 * (used - std::min(used, left)) >= collectedAt - left;
+    if (!nearFull && 4 * heap.unmanagedHeapSize < 3 * heap.unmanagedHeapSizeGCLimit)
+        return;
+    _qml->collectGarbage();
 }
 
 void Runtime::SetFocused(bool focused) {

@@ -86,6 +86,10 @@ protected:
 
 private:
     void FitCanvas();
+    /// For a light frame. Collects the scripts' garbage once their heap has come within a busy frame's allocations of
+    /// the point at which the script engine would collect it itself, in whichever frame passed that point: most often
+    /// one that switches screens.
+    void CollectGarbageAhead();
 
     std::unique_ptr<AnimationClock> _animationClock;
     std::unique_ptr<QQmlEngine> _qml;
