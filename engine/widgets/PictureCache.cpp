@@ -24,8 +24,11 @@ namespace Engine::PictureCache {
 namespace {
 
 constexpr qsizetype kKeptOriginals = 400;
+/// librsvg keeps the whole tree of a drawing that it has read, some 0.3 MB for one of the system's flags: a few are
+/// kept, so that a flag shown at several sizes at once is read once.
+constexpr qsizetype kKeptOutsideDrawings = 8;
 constexpr qsizetype kKeptSizes = 4096;
-constexpr qsizetype kKeptBytes = 32 * 1024 * 1024;
+constexpr qsizetype kKeptBytes = 24 * 1024 * 1024;
 /// A drawing that has been painted larger is scaled down from that image, which costs a fraction of painting it, unless
 /// the larger image holds more than this many times the pixels.
 constexpr qint64 kMostScaledDownArea = 8;
@@ -149,10 +152,15 @@ std::shared_ptr<Original> Read(const QUrl& source) {
 
 /// Held by a `shared_ptr`, so that one thread may paint it while another lets it go from the cache.
 std::shared_ptr<Original> OriginalOf(const QUrl& source) {
-    static QCache<QUrl, std::shared_ptr<Original>> originals(kKeptOriginals);
+    static QCache<QUrl, std::shared_ptr<Original>> ours(kKeptOriginals);
+    static QCache<QUrl, std::shared_ptr<Original>> outside(kKeptOutsideDrawings);
     [[maybe_unused]] static const bool registered =
-        (CacheFill::Register("drawings read, entries", CacheFill::CostUnder(originals, g_cacheMutex), kKeptOriginals),
+        (CacheFill::Register("drawings read, entries", CacheFill::CostUnder(ours, g_cacheMutex), kKeptOriginals),
+         CacheFill::Register("outside drawings read, entries", CacheFill::CostUnder(outside, g_cacheMutex),
+                             kKeptOutsideDrawings),
          true);
+    const QString path = PathOf(source);
+    auto& originals = IsDrawing(path) && !IsOurArt(path) ? outside : ours;
     {
         const std::lock_guard lock(g_cacheMutex);
         if (const auto* known = originals[source])
