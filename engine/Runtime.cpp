@@ -256,19 +256,32 @@ void Runtime::Step(double seconds) {
 }
 
 void Runtime::CollectGarbageAhead() {
-    const QV4::MemoryManager& heap = *_qml->handle()->memoryManager;
+    QV4::MemoryManager& heap = *_qml->handle()->memoryManager;
     // The engine collects when it finds no free slot, once its heap holds more than twice the slots that its last
     // collection left in use and more than 16 chunks; or when the memory that its strings and such hold passes a limit.
+    // Large items lie outside the slots and count for neither.
     constexpr std::size_t kLeastCollected = 16 * QV4::Chunk::AvailableSlots * QV4::Chunk::SlotSize;
     const std::size_t left = heap.usedSlotsAfterLastFullSweep * QV4::Chunk::SlotSize;
-    const std::size_t collectedAt = std::max({heap.getAllocatedMem(), 2 * left, kLeastCollected});
+    const std::size_t inSlots = heap.getAllocatedMem() - heap.getLargeItemsMem();
+    const std::size_t collectedAt = std::max({inSlots, 2 * left, kLeastCollected});
     const std::size_t used = heap.getUsedMem();
     // A small heap is collected a quarter of the way there, as that costs little; a large one a reserve short of it.
     const bool nearFull =
         used + kScriptHeapReserve >= collectedAt && 4 * (used - std::min(used, left)) >= collectedAt - left;
-    if (!nearFull && 4 * heap.unmanagedHeapSize < 3 * heap.unmanagedHeapSizeGCLimit)
+    const bool nearStringLimit = 4 * heap.unmanagedHeapSize >= 3 * heap.unmanagedHeapSizeGCLimit;
+    if (!nearFull && !nearStringLimit)
         return;
     _qml->collectGarbage();
+    if (!nearStringLimit)
+        return;
+    // As the engine does after it collects for its strings: a limit that what lives still fills three quarters of is
+    // raised, and one that it fills a quarter of is lowered, but not below the engine's least. Else every light frame
+    // would collect again.
+    constexpr std::size_t kLeastStringLimit = 128 * 1024;
+    if (4 * heap.unmanagedHeapSize >= 3 * heap.unmanagedHeapSizeGCLimit)
+        heap.unmanagedHeapSizeGCLimit = std::max(heap.unmanagedHeapSizeGCLimit, heap.unmanagedHeapSize) * 2;
+    else if (4 * heap.unmanagedHeapSize <= heap.unmanagedHeapSizeGCLimit)
+        heap.unmanagedHeapSizeGCLimit = std::max(kLeastStringLimit, heap.unmanagedHeapSizeGCLimit / 2);
 }
 
 void Runtime::SetFocused(bool focused) {

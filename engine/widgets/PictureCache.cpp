@@ -24,8 +24,8 @@ namespace Engine::PictureCache {
 namespace {
 
 constexpr qsizetype kKeptOriginals = 400;
-/// librsvg keeps the whole tree of a drawing that it has read, some 0.3 MB for one of the system's flags: a few are
-/// kept, so that a flag shown at several sizes at once is read once.
+/// librsvg keeps the whole tree of a drawing that it has read, some 0.3 MB for one of the system's flags: the few used
+/// last are kept, so that a flag shown at several sizes at once is read once.
 constexpr qsizetype kKeptOutsideDrawings = 8;
 constexpr qsizetype kKeptSizes = 4096;
 constexpr qsizetype kKeptBytes = 24 * 1024 * 1024;

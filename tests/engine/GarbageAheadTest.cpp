@@ -7,9 +7,11 @@
 namespace Testing {
 namespace {
 
+enum class Kept { Little, LargeArray, StringsNearTheirLimit };
+
 /// The script engine collects its garbage in whichever frame finds its heap full; the light frames before take it out
-/// first, so that a busy frame does not pay for it.
-class GarbageAhead : public Driver {
+/// first, so that a busy frame does not pay for it, whatever else the heap holds.
+class GarbageAhead : public Driver, public testing::WithParamInterface<Kept> {
 protected:
     void SetUp() override {
         Driver::SetUp();
@@ -22,11 +24,23 @@ protected:
                     made.push({ index: i, next: null, shown: true });
                 kept.push({ count: made.length });
                 return made.length;
-            } })"));
+            }
+            // 4 MB, which the engine keeps apart from its slots.
+            function keepLargeArray() { kept.push(new Array(500000).fill(0)); }
+            function keepString() { kept.push("x".repeat(1000) + kept.length); } })"));
     }
 
-    std::size_t LeftByLastCollection() const {
-        return Engine::Runtime::Current().Qml()->handle()->memoryManager->usedSlotsAfterLastFullSweep;
+    QV4::MemoryManager& Heap() const { return *Engine::Runtime::Current().Qml()->handle()->memoryManager; }
+
+    std::size_t LeftByLastCollection() const { return Heap().usedSlotsAfterLastFullSweep; }
+
+    void Keep() {
+        if (GetParam() == Kept::LargeArray)
+            QMetaObject::invokeMethod(root, "keepLargeArray");
+        // Strings that live on fill most of what the engine lets them hold before it collects for them.
+        while (GetParam() == Kept::StringsNearTheirLimit &&
+               5 * Heap().unmanagedHeapSize < 4 * Heap().unmanagedHeapSizeGCLimit)
+            QMetaObject::invokeMethod(root, "keepString");
     }
 
     /// Whether the engine collected while the busy frame's scripts ran.
@@ -41,7 +55,8 @@ protected:
     QQuickItem* root = nullptr;
 };
 
-TEST_F(GarbageAhead, LightFramesCollectSoThatBusyOnesDoNot) {
+TEST_P(GarbageAhead, LightFramesCollectSoThatBusyOnesDoNot) {
+    Keep();
     Step(3);
     int collectedAhead = 0;
     for (int frame = 0; frame < 600; ++frame) {
@@ -54,6 +69,14 @@ TEST_F(GarbageAhead, LightFramesCollectSoThatBusyOnesDoNot) {
     EXPECT_GE(collectedAhead, 5);
     EXPECT_LE(collectedAhead, 300);
 }
+
+std::string NameOf(const testing::TestParamInfo<Kept>& kept) {
+    const char* names[] = {"Little", "LargeArray", "StringsNearTheirLimit"};
+    return names[int(kept.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(Heaps, GarbageAhead,
+                         testing::Values(Kept::Little, Kept::LargeArray, Kept::StringsNearTheirLimit), NameOf);
 
 } // namespace
 } // namespace Testing
